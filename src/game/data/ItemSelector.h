@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Shared.h"
+#include "game/app/core/SimpleRatioSelector.h"
+
+namespace game {
+
+/// A weighted pool of item indexes.
+using ItemSelector = Pellwick::Utils::SimpleRatioSelector<int>;
+
+/// Pairs items and weights by position; an item past the last weight weighs 0. No items give no pool.
+engine::Shared<ItemSelector> MakeItemSelector(const std::vector<int>& items, const std::vector<int>& weights);
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/data/BaseInfo.h"
+#include "game/data/DailyMissionType.h"
+#include "game/data/RewardType.h"
+
+namespace game {
+
+/// The daily missions with their goals and rewards.
+class DailyQuestInfo : public BaseInfo {
+public:
+    struct Info : BaseDataInfo {
+        int idx = -1;
+        DailyQuestType category{};
+        DailyMissionType mission_type{};
+        int mission_count = -1;
+        /// A text key; the goal fills its placeholder.
+        std::string mission_desc;
+        RewardType reward_type = RewardType::None;
+        int reward_id = -1;
+        int reward_count = -1;
+    };
+
+    DailyQuestInfo() : BaseInfo("DailyQuest") {}
+    void ClearDatas() override;
+
+    const engine::OrderedMap<int, Info>& Infos() const { return infos; }
+    /// Logs an error for an unknown mission.
+    engine::Ptr<const Info> GetInfo(int idx) const;
+    int GetOnceTypeCount() const;
+    std::vector<std::pair<int, engine::Ptr<const Info>>> GetOnceDailyQuests() const;
+
+    engine::OrderedMap<int, Info> infos;
+
+private:
+    void ParseRow(const RowReader& row) override;
+};
+
+}  // namespace game

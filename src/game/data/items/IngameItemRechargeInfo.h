@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "game/data/BaseInfo.h"
+#include "game/data/ItemSelector.h"
+
+namespace game {
+
+/// What generators and self-producers make, and how their charges come back.
+class IngameItemRechargeInfo : public BaseInfo {
+public:
+    struct Info : BaseDataInfo {
+        int recharge_sec = -1;
+        int recharge_max_value = -1;
+        int cooltime = -1;
+        std::vector<int> created_items;
+        std::vector<int> created_item_weight;
+        engine::Shared<ItemSelector> created_selector;
+        /// Seconds that one watched ad takes off the cool-down.
+        int ad_skip_value = -1;
+    };
+
+    IngameItemRechargeInfo() : BaseInfo("IngameItemRecharge") {}
+    void ClearDatas() override;
+
+    engine::Ptr<const Info> GetInfo(int idx) const;
+
+    engine::OrderedMap<int, Info> infos;
+
+private:
+    void ParseRow(const RowReader& row) override;
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/data/BaseInfo.h"
+#include "game/data/RewardType.h"
+
+namespace game {
+
+/// What an item that is collected with a tap pays.
+class IngameTabRewardInfo : public BaseInfo {
+public:
+    struct Info : BaseDataInfo {
+        RewardType used_reward_type = RewardType::None;
+        int used_reward_value = -1;
+    };
+
+    IngameTabRewardInfo() : BaseInfo("IngameItemTabReward") {}
+    void ClearDatas() override;
+
+    /// Logs an error for an unknown row.
+    engine::Ptr<const Info> GetInfo(int idx) const;
+
+    engine::OrderedMap<int, Info> infos;
+
+private:
+    void ParseRow(const RowReader& row) override;
+};
+
+}  // namespace game

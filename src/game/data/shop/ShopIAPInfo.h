@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/data/BaseInfo.h"
+#include "game/data/IAPCategory.h"
+
+namespace game {
+
+/// Everything that is sold through the app stores.
+class ShopIAPInfo : public BaseInfo {
+public:
+    struct Info : BaseDataInfo {
+        int id = -1;
+        IAPCategory category = IAPCategory::None;
+        std::string product_id;
+        std::string product_name;
+        std::string banner_bg;
+        std::string tag;
+        int reward_jewel = -1;
+        int reward_energy = -1;
+        /// ItemStack texts.
+        std::vector<std::string> reward_item_fixed;
+        /// 2 adds items chosen for the player from `reward_item_select_list`.
+        int reward_item_select_type = -1;
+        /// ItemStack texts.
+        std::vector<std::string> reward_item_select_list;
+        int reward_item_select_count = -1;
+        int limit_type = -1;
+        int limit_count = -1;
+        int start_level = -1;
+        /// The product id that must have been bought first, or "-1".
+        std::string pre_purchased_id;
+        /// 0 never expires.
+        int expire_hour = -1;
+        std::string title;
+    };
+
+    ShopIAPInfo() : BaseInfo("ShopIAP") {}
+    void ClearDatas() override;
+
+    std::vector<engine::Ptr<const Info>> GetInfo_byIAPType(IAPCategory eType) const;
+    engine::Ptr<const Info> GetInfo_byProductID(const std::string& strProductID) const;
+    engine::Ptr<const Info> GetInfo_byIndex(int nIndex) const;
+    const engine::OrderedMap<int, Info>& GetAllInfo() const { return infos; }
+
+    engine::OrderedMap<int, Info> infos;
+    engine::OrderedMap<std::string, engine::Ptr<const Info>> infos_byProductID;
+    engine::OrderedMap<IAPCategory, std::vector<engine::Ptr<const Info>>> infos_byIAPType;
+
+private:
+    void ParseRow(const RowReader& row) override;
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/data/BaseInfo.h"
+#include "game/data/RewardType.h"
+
+namespace game {
+
+/// The steps of the daily video-bonus ladder, numbered from 1.
+class VideoBonusInfo : public BaseInfo {
+public:
+    struct Info : BaseDataInfo {
+        int idx = -1;
+        RewardType reward_type = RewardType::None;
+        int reward_id = -1;
+        int reward_count = -1;
+        /// Seconds until the next ad may be watched.
+        int cool_time = -1;
+    };
+
+    VideoBonusInfo() : BaseInfo("VideoBonus") {}
+    void ClearDatas() override;
+
+    engine::Ptr<const Info> GetInfo(int idx) const;
+    /// 0 for an empty table.
+    int GetMaxIndex() const;
+
+    engine::OrderedMap<int, Info> infos;
+
+private:
+    void ParseRow(const RowReader& row) override;
+};
+
+}  // namespace game
