@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/reporting/EventLog.h"
+
+namespace platform {
+
+/// The crash-reporting service: on a desktop, a bounded local file. Nothing leaves the machine.
+class CrashLog {
+public:
+    explicit CrashLog(std::filesystem::path file) : m_log(std::move(file)) {}
+
+    void SetUserId(std::string userId) { m_userId = std::move(userId); }
+    /// A line of context for the exception reported with it.
+    void Log(const std::string& message);
+    /// An exception that the game caught.
+    void LogException(const std::string& message);
+    /// An exception that nothing caught.
+    void LogUncaughtException(const std::string& message);
+    void SetReportUncaughtExceptionsAsFatal(bool fatal) { m_uncaughtIsFatal = fatal; }
+
+    const std::deque<Event>& Recent() const { return m_log.Recent(); }
+
+private:
+    void Append(const std::string& kind, const std::string& message);
+
+    EventLog m_log;
+    std::string m_userId;
+    bool m_uncaughtIsFatal = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+namespace platform {
+
+/// The folder that holds everything the game keeps. It is readable by its owner alone, and locked against a second
+/// game for as long as this object lives.
+class DataFolder {
+public:
+    /// Creates the folder when needed. Throws std::runtime_error when it is unwritable or in use.
+    explicit DataFolder(std::filesystem::path path);
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    /// `$XDG_DATA_HOME/quindlebrook`, or `~/.local/share/quindlebrook`.
+    static std::filesystem::path DefaultPath();
+
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+    int m_lock = -1;
+};
+
+}  // namespace platform
