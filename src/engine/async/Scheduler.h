@@ -12,6 +12,8 @@ namespace engine {
 class Scheduler {
 public:
     void Add(Wait& wait, std::shared_ptr<TaskState> task);
+    /// Logs the task's error at the end of the frame, unless a holder of its handle has awaited it by then.
+    void WatchFailed(std::shared_ptr<TaskState> task) { failed_.push_back(std::move(task)); }
     void Run(ResumePoint point);
     /// Frees the frames of all waiting tasks.
     void StopAll();
@@ -25,6 +27,7 @@ private:
     };
 
     std::array<std::vector<Entry>, 2> waiting_;
+    std::vector<std::shared_ptr<TaskState>> failed_;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/async/Task.h"
 
 #include "engine/async/Cancellation.h"
+#include "engine/async/Scheduler.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 
@@ -41,7 +43,11 @@ void TaskState::End(bool completed) {
         if (!completed) waiter->Stop();
         waiter->Resume();
     }
-    if (handles_ == 0) LogUnseenError();
+    if (handles_ == 0) {
+        LogUnseenError();
+    } else if (error_ && !errorSeen_ && Engine::Exists()) {
+        Engine::System<Scheduler>().WatchFailed(shared_from_this());
+    }
 }
 
 void TaskState::RethrowError() {

@@ -32,10 +32,9 @@ public:
     void RethrowError();
     void AddHandle() { ++handles_; }
     void RemoveHandle();
-
-private:
     void LogUnseenError();
 
+private:
     std::coroutine_handle<> frame_;
     Lifetime owner_;
     std::vector<std::shared_ptr<TaskState>> waiters_;
@@ -128,7 +127,7 @@ public:
     void Stop() const {
         if (state_) state_->Stop();
     }
-    /// Lets go of this handle, so that an error is logged as soon as it happens.
+    /// Says at the call site that the task is meant to run on by itself.
     void Forget() { *this = {}; }
 
     bool await_ready() const { return !state_ || state_->IsDone(); }

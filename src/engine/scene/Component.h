@@ -48,7 +48,7 @@ protected:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
 
-    /// The size of the node's rectangle changed. Like the next two it comes whether or not the node is active.
+    /// The size or pivot of the node's rectangle changed. Like the next two it comes whether or not the node is active.
     virtual void OnRectChanged() {}
     /// A child was added, removed, reordered, or had its own active flag switched.
     virtual void OnChildrenChanged() {}

@@ -22,7 +22,7 @@ enum class FramePhase {
     Input,
     /// Tweens, animators, particles and skeletons. The LateUpdate hooks follow.
     Animation,
-    /// The canvas settles. Comes after end-of-frame tasks, destruction and scene loads.
+    /// The canvas settles. Comes twice: before and after the end-of-frame tasks, destruction and scene loads.
     Layout,
     /// Nothing of the game runs after this: the device store commits.
     End,
@@ -117,6 +117,8 @@ private:
     void DestroyNow(Component& component);
     void LoadPendingScenes();
     void Load(const SceneRequest& request);
+    void UnloadScenes();
+    void RescuePersistent(Node& node);
     void Broadcast(const std::function<void(Component&)>& tell);
 
     std::vector<std::unique_ptr<Node>> roots_;
@@ -131,7 +133,6 @@ private:
     std::map<std::string, std::function<void(Node&)>> sceneBuilders_;
     std::deque<SceneRequest> sceneRequests_;
     std::vector<std::string> loadedScenes_;
-    std::string activeScene_ = "Untitled";
 
     double deltaTime_ = 0, unscaledDeltaTime_ = 0, time_ = 0, unscaledTime_ = 0, timeScale_ = 1, fixedBacklog_ = 0;
     int64_t frameCount_ = 0;

@@ -27,15 +27,15 @@ class Node final : public Object {
 public:
     /// A new root of the current scene. It is active, so components added to it wake at once.
     static Node& Create(std::string name);
-    /// A new root built by `build` while inactive, then moved under `parent` (when given) keeping its local
-    /// placement. Components wake only then, with all their fields assigned, unless `build` called SetActive(false).
+    /// A new child of `parent` (or a new root) that is kept asleep while `build` fills it. Its
+    /// components wake only then, with all their fields assigned, unless `build` called SetActive(false).
     static Node& Build(std::string name, const std::function<void(Node&)>& build, Ref<Node> parent = nullptr);
     /// A new last child.
     Node& AddChild(std::string name);
     /// Destroys this node and all below it at the end of the frame.
     void Destroy();
-    /// Makes this node's root survive scene loads.
-    void DontDestroyOnLoad();
+    /// Makes this node survive scene loads; it becomes a root when the scene around it goes.
+    void DontDestroyOnLoad() { persistent_ = true; }
     ~Node() override;
 
     const std::string& Name() const { return name_; }
@@ -182,7 +182,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     std::vector<std::unique_ptr<Node>>& Siblings() const;
     std::unique_ptr<Node> Detach();
-    Node& Root();
+    void Adopt(std::unique_ptr<Node> self, Node* parent);
+    void EndLifetimes();
     void RefreshActivation();
     void MarkActivity(std::vector<Ref<Component>>& affected);
     void RefreshRect();
@@ -207,8 +208,6 @@ private:
 
     std::string name_;
     std::string tag_;
-    /// Of a root: the scene it belongs to; empty when it survives scene loads.
-    std::string scene_;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
@@ -216,6 +215,7 @@ private:
     bool activeInHierarchy_ = true;
     /// Keeps the tree asleep while it is being built or torn down.
     bool dormant_ = false;
+    bool persistent_ = false;
 
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_{0, 0}, sizeDelta_{0, 0}, size_{0, 0};
