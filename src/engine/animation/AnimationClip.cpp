@@ -17,7 +17,8 @@ AnimationClip& AnimationClip::Scale(Node& node, Curve<float> curve) {
 }
 
 AnimationClip& AnimationClip::ScaleXY(Node& node, Curve<Vec2> curve) {
-    return Pose(node, [&node, curve = std::move(curve)](float time) { node.SetLocalScale(Vec3(curve.Evaluate(time), 1)); });
+    return Pose(node,
+                [&node, curve = std::move(curve)](float time) { node.SetLocalScale(Vec3(curve.Evaluate(time), 1)); });
 }
 
 AnimationClip& AnimationClip::Move(Node& node, Curve<Vec2> curve) {

@@ -31,7 +31,8 @@ public:
     /// Any property with a setter: `Animate(group, &CanvasGroup::SetAlpha, {{0, 0}, {0.2f, 1}})`.
     template <class Target, class Base, class Result, class T>
     AnimationClip& Animate(Target& target, Result (Base::*set)(T), Curve<std::remove_cvref_t<T>> curve) {
-        return Pose(target, [&target, set, curve = std::move(curve)](float time) { (target.*set)(curve.Evaluate(time)); });
+        return Pose(target,
+                    [&target, set, curve = std::move(curve)](float time) { (target.*set)(curve.Evaluate(time)); });
     }
     /// Calls `pose` with the clip's time in every frame, for as long as `target` lives.
     AnimationClip& Pose(const Object& target, std::function<void(float time)> pose);

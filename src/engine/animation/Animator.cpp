@@ -22,7 +22,9 @@ AnimationClip& Animator::State(std::string_view name) {
     return *found;
 }
 
-bool Animator::HasState(std::string_view name) const { return static_cast<bool>(FindState(name)); }
+bool Animator::HasState(std::string_view name) const {
+    return static_cast<bool>(FindState(name));
+}
 
 Ptr<const AnimationClip> Animator::FindState(std::string_view name) const {
     const auto found = std::ranges::find(states_, name, &AnimationClip::Name);
@@ -51,7 +53,9 @@ void Animator::SetTrigger(std::string_view trigger) {
     Play(mapped == triggers_.end() ? trigger : mapped->second, 0);
 }
 
-std::string_view Animator::CurrentState() const { return current_ ? std::string_view(current_->name_) : ""; }
+std::string_view Animator::CurrentState() const {
+    return current_ ? std::string_view(current_->name_) : "";
+}
 
 float Animator::NormalizedTime() const {
     if (!current_) return 0;

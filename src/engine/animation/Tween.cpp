@@ -107,7 +107,7 @@ private:
 };
 
 template <class Field, class Value>
-void Assign(const std::shared_ptr<TweenState>& state, Field TweenState::*field, Value&& value) {
+void Assign(const std::shared_ptr<TweenState>& state, Field TweenState::* field, Value&& value) {
     if (state) (*state).*field = std::forward<Value>(value);
 }
 
@@ -126,7 +126,9 @@ Tween TweenOffset(Node& node, Vec3 (Node::*get)() const, Node& (Node::*set)(Vec3
         .SetEase(Ease::Linear);
 }
 
-float SwingCount(int vibrato, double seconds) { return std::max(2.0f, std::floor(static_cast<float>(vibrato * seconds))); }
+float SwingCount(int vibrato, double seconds) {
+    return std::max(2.0f, std::floor(static_cast<float>(vibrato * seconds)));
+}
 
 std::function<Vec3(float)> Ringing(Vec3 punch, float swings, float elasticity) {
     return [=](float t) {
@@ -187,9 +189,13 @@ Tween Tween::OnComplete(Action callback) const {
     return *this;
 }
 
-bool Tween::IsActive() const { return state_ && state_->IsActive(); }
+bool Tween::IsActive() const {
+    return state_ && state_->IsActive();
+}
 
-void Tween::Kill() const { Assign(state_, &TweenState::ended, true); }
+void Tween::Kill() const {
+    Assign(state_, &TweenState::ended, true);
+}
 
 void Tween::Complete() const {
     if (const auto state = state_; state && state->loops >= 0) state->Seek(state->Length());
@@ -207,7 +213,9 @@ Sequence Sequence::Append(const Tween& tween) const {
     return Join(tween);
 }
 
-Sequence Sequence::Join(const Tween& tween) const { return Insert(Shared(state_)->lastAppendedAt, tween); }
+Sequence Sequence::Join(const Tween& tween) const {
+    return Insert(Shared(state_)->lastAppendedAt, tween);
+}
 
 Sequence Sequence::Insert(double at, const Tween& tween) const {
     const Shared state(state_), step(tween.state_);
@@ -263,7 +271,9 @@ Tween TweenScale(Node& node, Vec3 scale, double seconds) {
     return TweenProperty(node, &Node::LocalScale, &Node::SetLocalScale, scale, seconds);
 }
 
-Tween TweenScale(Node& node, float scale, double seconds) { return TweenScale(node, Vec3(scale), seconds); }
+Tween TweenScale(Node& node, float scale, double seconds) {
+    return TweenScale(node, Vec3(scale), seconds);
+}
 
 Tween TweenRotation(Node& node, float degrees, double seconds) {
     return TweenProperty(node, &Node::LocalRotation, &Node::SetLocalRotation, degrees, seconds);

@@ -20,7 +20,9 @@ void Wait::await_resume() const {
     if (error_) std::rethrow_exception(error_);
 }
 
-void Wait::Enqueue(std::shared_ptr<TaskState> task) { Engine::System<Scheduler>().Add(*this, std::move(task)); }
+void Wait::Enqueue(std::shared_ptr<TaskState> task) {
+    Engine::System<Scheduler>().Add(*this, std::move(task));
+}
 
 bool Wait::Poll() {
     try {
@@ -31,13 +33,17 @@ bool Wait::Poll() {
     }
 }
 
-Wait NextFrame(CancellationToken token) { return {nullptr, std::move(token)}; }
+Wait NextFrame(CancellationToken token) {
+    return {nullptr, std::move(token)};
+}
 
 Wait DelayFrames(int frames, CancellationToken token) {
     return {[end = Time::FrameCount() + frames] { return Time::FrameCount() >= end; }, std::move(token)};
 }
 
-Wait Delay(double seconds, CancellationToken token) { return UntilElapsed(Time::Now, seconds, std::move(token)); }
+Wait Delay(double seconds, CancellationToken token) {
+    return UntilElapsed(Time::Now, seconds, std::move(token));
+}
 
 Wait DelayUnscaled(double seconds, CancellationToken token) {
     return UntilElapsed(Time::UnscaledNow, seconds, std::move(token));
@@ -47,7 +53,9 @@ Wait WaitUntil(std::function<bool()> condition, CancellationToken token) {
     return {std::move(condition), std::move(token)};
 }
 
-Wait EndOfFrame() { return {nullptr, {}, ResumePoint::EndOfFrame}; }
+Wait EndOfFrame() {
+    return {nullptr, {}, ResumePoint::EndOfFrame};
+}
 
 Task<> WhenAll(std::vector<Task<>> tasks) {
     std::exception_ptr firstError;

@@ -11,9 +11,13 @@ void Component::SetEnabled(bool enabled) {
     if (node_) SyncActivation();
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && node_ && node_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && node_ && node_->ActiveInHierarchy();
+}
 
-void Component::Destroy() { Engine::Current().doomedComponents_.emplace_back(this); }
+void Component::Destroy() {
+    Engine::Current().doomedComponents_.emplace_back(this);
+}
 
 Task<> Component::StartRoutine(Task<> routine) {
     std::erase_if(routines_, [](const Task<>& old) { return !old.IsRunning(); });

@@ -41,11 +41,17 @@ Engine::~Engine() {
     currentEngine = nullptr;
 }
 
-Engine& Engine::Current() { return *Ptr(currentEngine); }
+Engine& Engine::Current() {
+    return *Ptr(currentEngine);
+}
 
-bool Engine::Exists() { return currentEngine != nullptr; }
+bool Engine::Exists() {
+    return currentEngine != nullptr;
+}
 
-void Engine::AtShutdown(Action cleanup) { Current().cleanups_.push_back(std::move(cleanup)); }
+void Engine::AtShutdown(Action cleanup) {
+    Current().cleanups_.push_back(std::move(cleanup));
+}
 
 void* Engine::FindSystem(std::type_index type) const {
     // A type has one name object in a statically linked program, so its address is enough and spares the strcmp.
@@ -170,14 +176,18 @@ void Engine::RegisterScene(std::string name, std::function<void(Node&)> build) {
     sceneBuilders_[std::move(name)] = std::move(build);
 }
 
-void Engine::LoadScene(std::string name, LoadMode mode) { sceneRequests_.push_back({std::move(name), mode}); }
+void Engine::LoadScene(std::string name, LoadMode mode) {
+    sceneRequests_.push_back({std::move(name), mode});
+}
 
 Task<> Engine::LoadSceneAsync(std::string name, LoadMode mode) {
     LoadScene(std::move(name), mode);
     co_await WaitUntil([this] { return sceneRequests_.empty(); });
 }
 
-bool Engine::IsSceneLoaded(const std::string& name) const { return std::ranges::count(loadedScenes_, name) > 0; }
+bool Engine::IsSceneLoaded(const std::string& name) const {
+    return std::ranges::count(loadedScenes_, name) > 0;
+}
 
 void Engine::LoadPendingScenes() {
     while (!sceneRequests_.empty()) {

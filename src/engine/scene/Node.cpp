@@ -46,7 +46,9 @@ Node& Node::AddChild(std::string name) {
     return child;
 }
 
-void Node::Destroy() { Engine::Current().doomedNodes_.emplace_back(this); }
+void Node::Destroy() {
+    Engine::Current().doomedNodes_.emplace_back(this);
+}
 
 Node::~Node() {
     if (GetLifetime().IsAlive()) EndLifetimes();
@@ -58,7 +60,9 @@ void Node::EndLifetimes() {
     for (const auto& child : children_) child->EndLifetimes();
 }
 
-std::string Node::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
+std::string Node::Path() const {
+    return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
 
 Node& Node::SetActive(bool active) {
     if (activeSelf_ == active) return *this;
@@ -164,7 +168,9 @@ Ref<Node> Node::FindDescendant(std::string_view name) const {
     return nullptr;
 }
 
-bool Node::IsChildOf(const Node& ancestor) const { return this == &ancestor || (parent_ && parent_->IsChildOf(ancestor)); }
+bool Node::IsChildOf(const Node& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->IsChildOf(ancestor));
+}
 
 int Node::SiblingIndex() const {
     const auto& siblings = Siblings();
@@ -183,7 +189,9 @@ Vec2 Node::AnchorPoint() const {
     return parent_->size_ * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_ - parent_->pivot_);
 }
 
-Vec3 Node::LocalPosition() const { return {AnchorPoint() + anchoredPosition_, z_}; }
+Vec3 Node::LocalPosition() const {
+    return {AnchorPoint() + anchoredPosition_, z_};
+}
 
 Node& Node::SetLocalPosition(Vec3 position) {
     z_ = position.z;
@@ -206,7 +214,9 @@ Node& Node::SetLocalScale(Vec3 scale) {
     return *this;
 }
 
-Vec3 Node::WorldScale() const { return parent_ ? parent_->WorldScale() * scale_ : scale_; }
+Vec3 Node::WorldScale() const {
+    return parent_ ? parent_->WorldScale() * scale_ : scale_;
+}
 
 Node& Node::SetLocalRotation(float degrees) {
     rotation_ = degrees;
@@ -214,7 +224,9 @@ Node& Node::SetLocalRotation(float degrees) {
     return *this;
 }
 
-float Node::WorldRotation() const { return parent_ ? parent_->WorldRotation() + rotation_ : rotation_; }
+float Node::WorldRotation() const {
+    return parent_ ? parent_->WorldRotation() + rotation_ : rotation_;
+}
 
 const Affine& Node::LocalToWorld() const {
     if (worldDirty_) {
@@ -231,7 +243,9 @@ void Node::InvalidateWorld() {
     for (const auto& child : children_) child->InvalidateWorld();
 }
 
-Vec3 Node::TransformPoint(Vec3 local) const { return {LocalToWorld().Apply(Vec2(local)), local.z + Position().z}; }
+Vec3 Node::TransformPoint(Vec3 local) const {
+    return {LocalToWorld().Apply(Vec2(local)), local.z + Position().z};
+}
 
 Vec3 Node::InverseTransformPoint(Vec3 world) const {
     return {LocalToWorld().Inverse().Apply(Vec2(world)), world.z - Position().z};
