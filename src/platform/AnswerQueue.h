@@ -13,7 +13,7 @@ public:
     void Deliver();
 
 private:
-    std::vector<std::function<void()>> m_answers;
+    std::vector<std::function<void()>> answers_;
 };
 
 }  // namespace platform

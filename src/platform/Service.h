@@ -14,18 +14,18 @@ enum class Fault : int { None, Fail, Hang, Cancel };
 /// tests can make each fail, hang or cancel.
 class Service {
 public:
-    explicit Service(AnswerQueue& answers) : m_answers(answers) {}
+    explicit Service(AnswerQueue& answers) : answers_(answers) {}
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
 
     /// Applies to every call from now on.
-    void SetFault(Fault fault) { m_fault = fault; }
+    void SetFault(Fault fault) { fault_ = fault; }
 
 protected:
     ~Service() = default;
 
-    Fault CurrentFault() const { return m_fault; }
-    void Post(std::function<void()> answer) { m_answers.Post(std::move(answer)); }
+    Fault CurrentFault() const { return fault_; }
+    void Post(std::function<void()> answer) { answers_.Post(std::move(answer)); }
 
     /// Hands `answer` to `done` on the next frame.
     template <class R>
@@ -36,18 +36,18 @@ protected:
     /// When a fault is set, answers as it says (a hang never answers) and returns true.
     template <class R>
     bool AnswerFault(const std::function<void(const R&)>& done) {
-        if (m_fault == Fault::None) return false;
-        if (m_fault == Fault::Hang) return true;
+        if (fault_ == Fault::None) return false;
+        if (fault_ == Fault::Hang) return true;
         R answer;
-        answer.status = m_fault == Fault::Fail ? Status::Failed : Status::Cancelled;
+        answer.status = fault_ == Fault::Fail ? Status::Failed : Status::Cancelled;
         if (answer.Failed()) answer.error = "the service is out of order";
         Answer(done, std::move(answer));
         return true;
     }
 
 private:
-    AnswerQueue& m_answers;
-    Fault m_fault = Fault::None;
+    AnswerQueue& answers_;
+    Fault fault_ = Fault::None;
 };
 
 }  // namespace platform

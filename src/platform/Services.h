@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/Clock.h"
 #include "platform/commerce/AppStore.h"
 #include "platform/commerce/RewardedAds.h"
 #include "platform/device/Links.h"
@@ -84,7 +83,7 @@ public:
 
 private:
     struct Parts;
-    std::unique_ptr<Parts> m_parts;
+    std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace platform

@@ -70,11 +70,11 @@ private:
     void Deliver(const Purchase& purchase);
     void Fail(const std::string& productId, PurchaseFailureReason reason);
 
-    DeviceStore& m_records;
-    const std::shared_ptr<Presenter>& m_presenter;
-    std::vector<Product> m_products;
-    Listener m_listener;
-    bool m_sheetOpen = false;
+    DeviceStore& records_;
+    const std::shared_ptr<Presenter>& presenter_;
+    std::vector<Product> products_;
+    Listener listener_;
+    bool sheetOpen_ = false;
 };
 
 }  // namespace platform

@@ -37,9 +37,9 @@ public:
     RewardedAds(AnswerQueue& answers, const std::shared_ptr<Presenter>& presenter);
 
     void Initialize(std::function<void(const Outcome&)> done);
-    void SetListener(Listener listener) { m_listener = std::move(listener); }
+    void SetListener(Listener listener) { listener_ = std::move(listener); }
 
-    bool IsReady() const { return m_ready; }
+    bool IsReady() const { return ready_; }
     void Load();
     /// Uses up the loaded ad.
     void Show(const std::string& unitId);
@@ -48,9 +48,9 @@ private:
     void OnClosed(const std::string& unitId, bool watched);
     void Notify(std::function<void()> Listener::* event);
 
-    const std::shared_ptr<Presenter>& m_presenter;
-    Listener m_listener;
-    bool m_ready = false;
+    const std::shared_ptr<Presenter>& presenter_;
+    Listener listener_;
+    bool ready_ = false;
 };
 
 }  // namespace platform

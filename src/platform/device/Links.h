@@ -9,16 +9,16 @@ namespace platform {
 class Links {
 public:
     /// With `launch` false, addresses are only recorded.
-    explicit Links(bool launch) : m_launch(launch) {}
+    explicit Links(bool launch) : launch_(launch) {}
 
     /// Accepts "https:", "http:", "mailto:" and "market:" addresses; returns whether it was handed over.
     bool Open(const std::string& url);
     /// The addresses accepted in this run, oldest first.
-    const std::vector<std::string>& Opened() const { return m_opened; }
+    const std::vector<std::string>& Opened() const { return opened_; }
 
 private:
-    bool m_launch;
-    std::vector<std::string> m_opened;
+    bool launch_;
+    std::vector<std::string> opened_;
 };
 
 }  // namespace platform

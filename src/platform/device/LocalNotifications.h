@@ -35,7 +35,7 @@ struct Notification {
 /// fault, scheduling throws and the status is Unavailable.
 class LocalNotifications : public Service {
 public:
-    LocalNotifications(AnswerQueue& answers, DeviceStore& records) : Service(answers), m_records(records) {}
+    LocalNotifications(AnswerQueue& answers, DeviceStore& records) : Service(answers), records_(records) {}
 
     void RequestPermission(std::function<void(const Outcome&)> done);
     void RegisterChannel(const NotificationChannel& channel);
@@ -51,8 +51,8 @@ public:
     std::map<int, Notification> Schedule() const;
 
 private:
-    DeviceStore& m_records;
-    std::map<std::string, NotificationChannel> m_channels;
+    DeviceStore& records_;
+    std::map<std::string, NotificationChannel> channels_;
 };
 
 }  // namespace platform

@@ -29,7 +29,7 @@ public:
     void Receive(PushMessage message);
 
 private:
-    std::function<void(const PushMessage&)> m_onMessage;
+    std::function<void(const PushMessage&)> onMessage_;
 };
 
 }  // namespace platform

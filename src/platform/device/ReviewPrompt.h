@@ -15,12 +15,12 @@ public:
 
     void RequestReviewFlow(Callback done);
     void LaunchReviewFlow(Callback done);
-    void SetAvailable(bool available) { m_available = available; }
+    void SetAvailable(bool available) { available_ = available; }
 
 private:
     void AnswerAvailability(Callback done);
 
-    bool m_available = false;
+    bool available_ = false;
 };
 
 }  // namespace platform

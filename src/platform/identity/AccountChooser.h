@@ -16,7 +16,7 @@ class TokenSigner;
 class AccountChooser {
 public:
     AccountChooser(const TokenSigner& signer, const std::shared_ptr<Presenter>& presenter)
-        : m_signer(signer), m_presenter(presenter) {}
+        : signer_(signer), presenter_(presenter) {}
 
     /// Shows the sheet and yields the provider's ID token, bound to `hashedNonce` when there is one.
     void Choose(const std::string& providerId, const std::string& hashedNonce,
@@ -25,8 +25,8 @@ public:
     bool IsGenuine(const Credential& credential) const;
 
 private:
-    const TokenSigner& m_signer;
-    const std::shared_ptr<Presenter>& m_presenter;
+    const TokenSigner& signer_;
+    const std::shared_ptr<Presenter>& presenter_;
 };
 
 }  // namespace platform

@@ -20,7 +20,7 @@ struct GoogleSignInConfiguration {
 /// The Google sign-in bridge: lets the player choose an account and yields its ID token.
 class GoogleSignIn : public Service {
 public:
-    GoogleSignIn(AnswerQueue& answers, const AccountChooser& chooser) : Service(answers), m_chooser(chooser) {}
+    GoogleSignIn(AnswerQueue& answers, const AccountChooser& chooser) : Service(answers), chooser_(chooser) {}
 
     /// Fails unless the configuration asks for an ID token.
     void SignIn(std::function<void(const Result<std::string>&)> done);
@@ -28,7 +28,7 @@ public:
     std::optional<GoogleSignInConfiguration> configuration;
 
 private:
-    const AccountChooser& m_chooser;
+    const AccountChooser& chooser_;
 };
 
 }  // namespace platform

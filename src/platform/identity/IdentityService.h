@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,7 +44,7 @@ public:
     /// A fresh token of the current user, for the backend.
     void GetIdToken(TokenCallback done);
     /// The user behind a token of `GetIdToken`; nothing when it is forged or expired. Safe from any thread.
-    std::optional<std::string> VerifyIdToken(const std::string& token, std::int64_t nowTicks) const;
+    std::optional<std::string> VerifyIdToken(const std::string& token) const;
 
 private:
     using CredentialUse = void (IdentityService::*)(const Credential&, UserCallback);
@@ -56,9 +55,9 @@ private:
     void Enter(const std::string& userId, UserCallback done);
     void Refuse(std::string error, UserCallback done);
 
-    DeviceStore& m_records;
-    const TokenSigner& m_signer;
-    const AccountChooser& m_chooser;
+    DeviceStore& records_;
+    const TokenSigner& signer_;
+    const AccountChooser& chooser_;
 };
 
 }  // namespace platform

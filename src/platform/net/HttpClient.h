@@ -56,7 +56,7 @@ private:
     void CollectFinished();
     void ExpireHung();
 
-    std::unique_ptr<Transfers> m_transfers;
+    std::unique_ptr<Transfers> transfers_;
 };
 
 }  // namespace platform

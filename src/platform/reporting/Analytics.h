@@ -7,17 +7,17 @@ namespace platform {
 /// The analytics service: on a desktop, a bounded local file. Nothing leaves the machine.
 class Analytics {
 public:
-    explicit Analytics(std::filesystem::path file) : m_log(std::move(file)) {}
+    explicit Analytics(std::filesystem::path file) : log_(std::move(file)) {}
 
-    void SetCollectionEnabled(bool enabled) { m_enabled = enabled; }
+    void SetCollectionEnabled(bool enabled) { enabled_ = enabled; }
     void SetUserId(const std::string& userId);
     void LogEvent(const std::string& name, std::vector<EventParameter> parameters = {});
 
-    const std::deque<Event>& Recent() const { return m_log.Recent(); }
+    const std::deque<Event>& Recent() const { return log_.Recent(); }
 
 private:
-    EventLog m_log;
-    bool m_enabled = true;
+    EventLog log_;
+    bool enabled_ = true;
 };
 
 }  // namespace platform

@@ -18,7 +18,7 @@ struct AttributionConfiguration {
 /// The attribution service: on a desktop, a bounded local file. Nothing leaves the machine.
 class Attribution {
 public:
-    explicit Attribution(std::filesystem::path file) : m_log(std::move(file)) {}
+    explicit Attribution(std::filesystem::path file) : log_(std::move(file)) {}
 
     void Start(const AttributionConfiguration& configuration);
     /// Recorded as the event "track" with the parameter "token".
@@ -26,10 +26,10 @@ public:
     void TrackRevenue(const std::string& token, double revenue, const std::string& currency);
     void SetPushToken(const std::string& token);
 
-    const std::deque<Event>& Recent() const { return m_log.Recent(); }
+    const std::deque<Event>& Recent() const { return log_.Recent(); }
 
 private:
-    EventLog m_log;
+    EventLog log_;
 };
 
 }  // namespace platform

@@ -33,15 +33,15 @@ public:
 
     void Append(Event event);
     /// The latest events of this run, oldest first.
-    const std::deque<Event>& Recent() const { return m_recent; }
+    const std::deque<Event>& Recent() const { return recent_; }
 
 private:
     void WriteLine(const std::string& line);
 
-    std::filesystem::path m_file;
-    std::ofstream m_stream;
-    std::uintmax_t m_fileBytes = 0;
-    std::deque<Event> m_recent;
+    std::filesystem::path file_;
+    std::ofstream stream_;
+    std::uintmax_t fileBytes_ = 0;
+    std::deque<Event> recent_;
 };
 
 }  // namespace platform

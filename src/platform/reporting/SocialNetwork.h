@@ -12,13 +12,13 @@ public:
     using Service::Service;
 
     void Initialize(std::function<void(const Outcome&)> done);
-    bool IsInitialized() const { return m_initialized; }
-    void ActivateApp() { m_activated = true; }
-    bool WasActivated() const { return m_activated; }
+    bool IsInitialized() const { return initialized_; }
+    void ActivateApp() { activated_ = true; }
+    bool WasActivated() const { return activated_; }
 
 private:
-    bool m_initialized = false;
-    bool m_activated = false;
+    bool initialized_ = false;
+    bool activated_ = false;
 };
 
 }  // namespace platform

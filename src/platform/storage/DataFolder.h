@@ -17,11 +17,11 @@ public:
     /// `$XDG_DATA_HOME/quindlebrook`, or `~/.local/share/quindlebrook`.
     static std::filesystem::path DefaultPath();
 
-    const std::filesystem::path& Path() const { return m_path; }
+    const std::filesystem::path& Path() const { return path_; }
 
 private:
-    std::filesystem::path m_path;
-    int m_lock = -1;
+    std::filesystem::path path_;
+    int lock_ = -1;
 };
 
 }  // namespace platform

@@ -31,7 +31,8 @@ public:
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;
     /// The fallback also stands in for a value that is no integer.
     int GetInt(const std::string& key, int fallback = 0) const;
-    std::vector<std::string> Keys() const;
+    /// The keys that begin with `prefix`, sorted.
+    std::vector<std::string> Keys(const std::string& prefix = {}) const;
 
     void SetString(const std::string& key, std::string value);
     void SetInt(const std::string& key, int value);
@@ -39,7 +40,7 @@ public:
     /// Deletes every key and ignores all later writes of this run: the game is about to quit, and what it saves on
     /// the way out must not bring half a player back.
     void Wipe();
-    bool IsWiped() const { return m_wiped; }
+    bool IsWiped() const { return wiped_; }
 
     /// Asks for the writes to reach the disk at the end of this frame, even while a failed commit is backing off.
     void Flush();
@@ -52,24 +53,24 @@ public:
     /// Told the reason when commits begin to fail, and not again until one has succeeded.
     void SetCommitFailedHandler(std::function<void(const std::string& reason)> handler);
     /// Where the damaged file found at start-up was moved; empty when there was none.
-    const std::filesystem::path& DamagedFile() const { return m_damagedFile; }
+    const std::filesystem::path& DamagedFile() const { return damagedFile_; }
     /// For tests: makes commits fail as on a full disk.
-    void SetDiskFull(bool full) { m_diskFull = full; }
+    void SetDiskFull(bool full) { diskFull_ = full; }
 
 private:
     void WritePending();
     void OnCommitFailed(const std::string& reason);
 
-    std::unique_ptr<sqlite::Database> m_database;
-    std::filesystem::path m_damagedFile;
-    std::map<std::string, std::string> m_values;
-    std::set<std::string> m_pendingKeys;
-    std::vector<std::function<void()>> m_afterCommit;
-    std::function<void(const std::string&)> m_commitFailedHandler;
-    int m_framesUntilRetry = 0;
-    bool m_failing = false;
-    bool m_wiped = false;
-    bool m_diskFull = false;
+    std::unique_ptr<sqlite::Database> database_;
+    std::filesystem::path damagedFile_;
+    std::map<std::string, std::string> values_;
+    std::set<std::string> pendingKeys_;
+    std::vector<std::function<void()>> afterCommit_;
+    std::function<void(const std::string&)> commitFailedHandler_;
+    int framesUntilRetry_ = 0;
+    bool failing_ = false;
+    bool wiped_ = false;
+    bool diskFull_ = false;
 };
 
 }  // namespace platform

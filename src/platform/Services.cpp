@@ -1,0 +1,193 @@
+#include "platform/Services.h"
+
+#include <stdexcept>
+
+#include "backend/LocalBackend.h"
+#include "platform/identity/AccountChooser.h"
+#include "platform/identity/Crypto.h"
+#include "platform/identity/TokenSigner.h"
+#include "platform/storage/DataFolder.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kSigningKeyRecord = "signing_key";
+constexpr std::size_t kSigningKeyBytes = 32;
+constexpr int kNetworkWaitMilliseconds = 50;
+
+Services* g_current = nullptr;
+
+std::string SigningKey(DeviceStore& records) {
+    if (!records.HasKey(kSigningKeyRecord)) {
+        records.SetString(kSigningKeyRecord, crypto::ToHex(crypto::RandomBytes(kSigningKeyBytes)));
+    }
+    return records.GetString(kSigningKeyRecord);
+}
+
+std::string BaseAddress(std::string url) {
+    if (!HttpClient::IsAcceptableUrl(url)) {
+        throw std::runtime_error("the backend address must be https://, or http:// to this machine");
+    }
+    if (!url.ends_with('/')) url += '/';
+    return url.ends_with("/api/") ? url : url + "api/";
+}
+
+}  // namespace
+
+struct Services::Parts {
+    explicit Parts(const ServicesOptions& options)
+        : folder(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder),
+          links(options.openLinks) {
+        if (options.backendUrl.empty()) StartLocalBackend();
+        backendUrl = localBackend ? localBackend->Url() : BaseAddress(options.backendUrl);
+    }
+
+    void StartLocalBackend() {
+        localBackend = std::make_unique<backend::LocalBackend>(backend::Options{
+            .databaseFile = folder.Path() / "backend.sqlite",
+            .authenticate = [this](const std::string& token) { return identity.VerifyIdToken(token); },
+        });
+    }
+
+    DataFolder folder;
+    DeviceStore store{folder.Path() / "store.sqlite"};
+    /// What the services themselves remember; a log-out wipes only the other store.
+    DeviceStore records{folder.Path() / "services.sqlite"};
+
+    AnswerQueue answers;
+    std::shared_ptr<Presenter> presenter;
+    TokenSigner signer{SigningKey(records)};
+    AccountChooser chooser{signer, presenter};
+    IdentityService identity{answers, records, signer, chooser};
+    GoogleSignIn google{answers, chooser};
+    AppleSignIn apple{answers, chooser};
+    AppStore purchases{answers, records, presenter};
+    RewardedAds ads{answers, presenter};
+    LocalNotifications notifications{answers, records};
+    PushMessaging push{answers};
+    ReviewPrompt review{answers};
+    SocialNetwork social{answers};
+    platform::Links links;
+    platform::Analytics analytics{folder.Path() / "analytics.log"};
+    platform::Attribution attribution{folder.Path() / "attribution.log"};
+    platform::CrashLog crashLog{folder.Path() / "crashes.log"};
+
+    std::unique_ptr<backend::LocalBackend> localBackend;
+    std::string backendUrl;
+    /// Last, so that its connections are closed before the backend waits for them.
+    HttpClient http{answers};
+};
+
+Services::Services(const ServicesOptions& options) : parts_(std::make_unique<Parts>(options)) {
+    g_current = this;
+}
+
+Services::~Services() {
+    parts_->store.Flush();
+    parts_->records.Flush();
+    EndFrame();
+    if (g_current == this) g_current = nullptr;
+}
+
+Services& Services::Current() {
+    if (!g_current) throw std::logic_error("the device services have not been started");
+    return *g_current;
+}
+
+bool Services::Exists() {
+    return g_current != nullptr;
+}
+
+void Services::Poll() {
+    parts_->http.Pump();
+    parts_->answers.Deliver();
+}
+
+// The player's store goes first: a purchase is confirmed in the records only once its goods are on the disk.
+void Services::EndFrame() {
+    parts_->store.Commit();
+    parts_->records.Commit();
+}
+
+bool Services::Busy() {
+    parts_->http.Pump();
+    return parts_->http.Busy();
+}
+
+void Services::WaitWhileBusy() {
+    while (Busy()) parts_->http.Pump(kNetworkWaitMilliseconds);
+}
+
+void Services::SetPresenter(std::shared_ptr<Presenter> presenter) {
+    parts_->presenter = std::move(presenter);
+}
+
+const std::string& Services::BackendUrl() const {
+    return parts_->backendUrl;
+}
+
+const std::filesystem::path& Services::DataPath() const {
+    return parts_->folder.Path();
+}
+
+DeviceStore& Services::Store() {
+    return parts_->store;
+}
+
+HttpClient& Services::Http() {
+    return parts_->http;
+}
+
+IdentityService& Services::Identity() {
+    return parts_->identity;
+}
+
+GoogleSignIn& Services::Google() {
+    return parts_->google;
+}
+
+AppleSignIn& Services::Apple() {
+    return parts_->apple;
+}
+
+AppStore& Services::Purchases() {
+    return parts_->purchases;
+}
+
+RewardedAds& Services::Ads() {
+    return parts_->ads;
+}
+
+LocalNotifications& Services::Notifications() {
+    return parts_->notifications;
+}
+
+PushMessaging& Services::Push() {
+    return parts_->push;
+}
+
+ReviewPrompt& Services::Review() {
+    return parts_->review;
+}
+
+Links& Services::Links() {
+    return parts_->links;
+}
+
+Analytics& Services::Analytics() {
+    return parts_->analytics;
+}
+
+Attribution& Services::Attribution() {
+    return parts_->attribution;
+}
+
+CrashLog& Services::CrashLog() {
+    return parts_->crashLog;
+}
+
+SocialNetwork& Services::Social() {
+    return parts_->social;
+}
+
+}  // namespace platform

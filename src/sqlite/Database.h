@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "sqlite/Statement.h"
+
+struct sqlite3;
+
+namespace sqlite {
+
+/// An SQLite file in WAL mode whose commits are synced to the disk. Errors are thrown as `Error`.
+class Database {
+public:
+    /// Opens or creates the file and runs `schema`. A damaged file is first moved aside, never overwritten.
+    Database(const std::filesystem::path& file, const std::string& schema);
+
+    /// Where the damaged file went; empty when there was none.
+    const std::filesystem::path& DamagedFile() const { return damagedFile_; }
+
+    /// One statement, with `values` bound to its placeholders.
+    template <class... Values>
+    Statement Query(const std::string& sql, const Values&... values) {
+        Statement statement(*connection_, sql);
+        (statement.Bind(values), ...);
+        return statement;
+    }
+
+    template <class... Values>
+    void Run(const std::string& sql, const Values&... values) {
+        Query(sql, values...).Next();
+    }
+
+    /// Commits all that `work` writes, or none of it when anything throws.
+    void Transaction(const std::function<void()>& work);
+
+private:
+    struct Closer {
+        void operator()(sqlite3* connection) const;
+    };
+
+    void Open(const std::filesystem::path& file, const std::string& schema);
+    void RunScript(const std::string& sql);
+
+    std::unique_ptr<sqlite3, Closer> connection_;
+    std::filesystem::path damagedFile_;
+};
+
+}  // namespace sqlite
