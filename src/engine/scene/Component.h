@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class CanvasElement;
 class Node;
 
 /// A piece of behaviour or appearance on a Node; made by Node::Add and owned by its node.
@@ -34,6 +35,9 @@ public:
     Task<> StartRoutine(Task<> routine);
     void StopAllRoutines();
 
+    /// Spares the canvas a cast for every component that it passes.
+    virtual CanvasElement* AsCanvasElement() { return nullptr; }
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -49,7 +53,12 @@ protected:
     virtual void OnApplicationQuit() {}
 
     /// The size or pivot of the node's rectangle changed. Like the next two it comes whether or not the node is active.
+    /// The component was just put on its node. Like the next four it comes whether or not the node is active.
+    virtual void OnAdded() {}
+    /// The size of the node's rectangle changed.
     virtual void OnRectChanged() {}
+    /// The size of a child's rectangle changed.
+    virtual void OnChildResized() {}
     /// A child was added, removed, reordered, or had its own active flag switched.
     virtual void OnChildrenChanged() {}
     /// The node or one of its ancestors got another parent.

@@ -91,7 +91,9 @@ void Node::MarkActivity(std::vector<Ref<Component>>& affected) {
 
 void Node::Attach(std::unique_ptr<Component> component) {
     component->node_ = this;
-    components_.emplace_back(std::move(component))->SyncActivation();
+    Component& added = *components_.emplace_back(std::move(component));
+    added.RunHook(&Component::OnAdded);
+    added.SyncActivation();
 }
 
 void Node::Notify(void (Component::*hook)()) {
@@ -258,6 +260,7 @@ void Node::RefreshRect() {
     size_ = size;
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshRect();
     Notify(&Component::OnRectChanged);
+    if (parent_) parent_->Notify(&Component::OnChildResized);
 }
 
 Node& Node::SetAnchors(Vec2 min, Vec2 max) {
