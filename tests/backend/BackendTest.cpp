@@ -1,0 +1,164 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "backend/LocalBackend.h"
+#include "tests/platform/ServicesFixture.h"
+
+namespace backend {
+namespace {
+
+using Json = nlohmann::json;
+using Refusal = std::pair<int, int>;
+
+const Refusal kNone = {200, 0};
+const Refusal kUnauthorized = {401, 10001};
+const Refusal kUnknownUser = {400, 11003};
+const Refusal kStale = {409, 12001};
+
+Json Part(const char* key, int version, const char* value = "") {
+    return {{"key", key}, {"value", value}, {"version", version}};
+}
+
+std::string Body(const std::vector<Json>& parts) {
+    return Json{{"datas", parts}}.dump();
+}
+
+/// Speaks to the backend over real HTTP, as a signed-in guest.
+class BackendTest : public platform::ServicesFixture {
+protected:
+    BackendTest() {
+        SignInAsGuest();
+        token = IdToken();
+    }
+
+    Refusal Call(const std::string& endpoint, const std::string& body = {}) {
+        platform::HttpRequest request{.url = services->BackendUrl() + endpoint, .body = body};
+        if (!token.empty()) request.headers.emplace_back("Authorization", "Bearer " + token);
+        if (body.starts_with('{')) request.headers.emplace_back("Content-Type", "application/json");
+        const auto response = Post(request);
+        answer = Json::parse(response.body);
+        return {response.status, answer.at("code")};
+    }
+
+    Json Sync(const std::vector<Json>& known) {
+        EXPECT_EQ(Call("user/sync_save_data", Body(known)), kNone);
+        return answer.at("datas");
+    }
+
+    std::string token;
+    Json answer;
+};
+
+TEST_F(BackendTest, AnAccountLivesFromRegisterToDisable) {
+    EXPECT_EQ(Call("auth/signin"), kUnknownUser);
+    EXPECT_EQ(Call("user/update_save_data", Body({Part("User", 1)})), kUnknownUser);
+    EXPECT_EQ(Call("auth/register"), kNone);
+    EXPECT_EQ(Call("user/update_save_data", Body({Part("User", 1, "gold")})), kNone);
+    EXPECT_EQ(Call("user/change_name", "name=Mr%20Whiskers"), kNone);
+    EXPECT_EQ(Call("user/change_picture", "picture=2&picture_frame=3"), kNone);
+
+    Restart();
+    EXPECT_EQ(Call("auth/register"), kNone);
+    EXPECT_EQ(Call("auth/signin"), kNone);
+    Call("user/get_account");
+    EXPECT_EQ(answer["account"]["name"], "Mr Whiskers");
+    EXPECT_EQ(answer["account"]["picture_frame"], 3);
+    EXPECT_EQ(answer["account"]["last_request_time"], "2027-01-04 10:00:00");
+    EXPECT_EQ(Sync({Part("User", -1)}).size(), 1u);
+
+    EXPECT_EQ(Call("auth/disable"), kNone);
+    EXPECT_EQ(Call("auth/signin"), kUnknownUser);
+    Call("auth/register");
+    EXPECT_EQ(Sync({Part("User", -1)}).size(), 0u);
+}
+
+TEST_F(BackendTest, AMissingForgedOrExpiredTokenIsRefused) {
+    const std::string genuine = token;
+    for (const std::string& bad :
+         {std::string(), std::string("."), "x" + genuine, genuine.substr(0, genuine.size() - 1)}) {
+        token = bad;
+        EXPECT_EQ(Call("auth/register"), kUnauthorized) << bad;
+    }
+    token = genuine;
+    EXPECT_EQ(Call("auth/register"), kNone);
+    clock.Advance(engine::TimeSpan::FromHours(1));
+    EXPECT_EQ(Call("auth/signin"), kUnauthorized);
+    token = IdToken();
+    EXPECT_EQ(Call("auth/signin"), kNone);
+}
+
+TEST_F(BackendTest, AnUploadIsStoredWholeOrNotAtAllAndSyncedOnlyWhenNewer) {
+    Call("auth/register");
+    EXPECT_EQ(Call("user/update_save_data", Body({Part("User", 5, "a"), Part("Board", 5, "b")})), kNone);
+    EXPECT_EQ(Call("user/update_save_data", Body({Part("Board", 5, "again")})), kNone);
+    EXPECT_EQ(Call("user/update_save_data", Body({Part("User", 9, "lost"), Part("Board", 4, "old")})), kStale);
+    EXPECT_EQ(
+        Call("user/check_save_data_version", platform::HttpClient::EncodeForm({{"datas", Body({Part("User", 4)})}})),
+        kStale);
+
+    EXPECT_EQ(Sync({Part("User", 5), Part("Board", 4), Part("Shop", -1)}), Json::array({Part("Board", 5, "again")}));
+}
+
+TEST_F(BackendTest, UsersDoNotSeeEachOthersSaves) {
+    Call("auth/register");
+    Call("user/update_save_data", Body({Part("User", 5, "mine")}));
+    services->Identity().SignInWithProvider(platform::kAppleProviderId, {});
+    token = IdToken();
+    Call("auth/register");
+    EXPECT_EQ(Sync({Part("User", -1)}).size(), 0u);
+}
+
+TEST_F(BackendTest, MalformedAndOversizedRequestsGetAJsonError) {
+    Call("auth/register");
+    const std::vector<std::string> bodies = {
+        "",
+        "{",
+        R"({"datas":7})",
+        R"({"datas":[7]})",
+        R"({"datas":[{"key":"User","value":"a"}]})",
+        R"({"datas":[{"key":"User","value":"a","version":4294967296}]})",
+        Body({Part("Mice", 1)}),
+        Body({Part("User", 2), Part("User", 1)}),
+        R"({"datas":)" + std::string(200'000, '['),
+    };
+    for (const std::string& body : bodies)
+        EXPECT_EQ(Call("user/update_save_data", body), Refusal(400, 10002)) << body.substr(0, 60);
+    EXPECT_EQ(Call("user/change_picture", "picture=x&picture_frame=1").first, 400);
+    EXPECT_EQ(Call("user/update_save_data", "{" + std::string(LocalBackend::kMaxBodyBytes, ' ')).first, 413);
+    EXPECT_EQ(Call("user/purr").first, 404);
+    EXPECT_EQ(Call("USER?").first, 404);
+    EXPECT_EQ(Sync({Part("User", -1)}).size(), 0u);
+}
+
+TEST_F(BackendTest, TheOtherEndpointsAnswerWithTheirModels) {
+    Call("auth/register");
+    const std::vector<std::pair<std::string, std::string>> members = {
+        {"auth/get_live_version", "/version"},
+        {"auth/get_server_time", "/data/time"},
+        {"user/refresh_energy", "/data/infinte_time_remain_sec"},
+        {"user/get_metadata", "/metadata/data"},
+        {"purchase/get_purchased_items", "/datas"},
+    };
+    for (const auto& [endpoint, member] : members) {
+        EXPECT_EQ(Call(endpoint, "key=ads_daily_reset&version=0"), kNone) << endpoint;
+        EXPECT_TRUE(answer.contains(Json::json_pointer(member))) << endpoint;
+    }
+    EXPECT_EQ(Call("purchase/take_purchased_item", "purchased_item_id=1").first, 404);
+}
+
+TEST_F(BackendTest, TheDrawGivesNoPrizeAndNoFileKeepsAPhoneNumberOrToken) {
+    Call("auth/register");
+    EXPECT_EQ(Call("real_reward/draw_real_reward"), kNone);
+    EXPECT_EQ(answer["data"]["draw_id"], "");
+    EXPECT_EQ(Call("real_reward/create_real_reward_data", "draw_id=1&send_hp=01055501234").first, 404);
+
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+        std::ifstream stream(file.path(), std::ios::binary);
+        const std::string bytes(std::istreambuf_iterator<char>(stream), {});
+        EXPECT_EQ(bytes.find("01055501234"), std::string::npos) << file;
+        EXPECT_EQ(bytes.find(token), std::string::npos) << file;
+    }
+}
+
+}  // namespace
+}  // namespace backend

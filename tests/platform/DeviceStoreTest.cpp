@@ -1,0 +1,162 @@
+#include "platform/storage/DeviceStore.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "platform/storage/DataFolder.h"
+#include "tests/support/TempFolder.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::string Contents(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+class DeviceStoreTest : public testing::Test {
+protected:
+    TempFolder folder;
+    fs::path file = folder.Path() / "store.sqlite";
+};
+
+TEST_F(DeviceStoreTest, ReadsItsOwnWritesAtOnceAndKeepsOnlyCommittedOnes) {
+    const std::string awkward("a\0'; DROP TABLE store; --\xff", 26);
+    {
+        DeviceStore store(file);
+        store.SetString("text", awkward);
+        store.SetInt("number", -7);
+        store.SetString("gone", "soon");
+        EXPECT_EQ(store.GetInt("number"), -7);
+        ASSERT_TRUE(store.Commit());
+        store.DeleteKey("gone");
+        ASSERT_TRUE(store.Commit());
+        store.SetInt("number", 8);
+    }
+    const DeviceStore store(file);
+    EXPECT_THAT(store.Keys(), ElementsAre("number", "text"));
+    EXPECT_EQ(store.GetString("text"), awkward);
+    EXPECT_EQ(store.GetInt("number"), -7);
+    EXPECT_EQ(store.GetInt("text", 3), 3);
+}
+
+TEST_F(DeviceStoreTest, NothingIsWrittenAfterAWipe) {
+    {
+        DeviceStore store(file);
+        store.SetString("old", "1");
+        store.Commit();
+        store.SetString("pending", "2");
+        store.Wipe();
+        store.SetString("late", "3");
+        store.Commit();
+    }
+    EXPECT_THAT(DeviceStore(file).Keys(), IsEmpty());
+}
+
+TEST_F(DeviceStoreTest, AKillLeavesAWholeFrame) {
+    for (int round = 0; round < 10; ++round) {
+        std::array<int, 2> started{};
+        ASSERT_EQ(pipe(started.data()), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            DeviceStore store(file);
+            for (int frame = 0;; ++frame) {
+                store.SetInt("first", frame);
+                store.SetString("bulk", std::string(100'000, 'a' + frame % 26));
+                store.SetInt("last", frame);
+                store.Commit();
+                if (frame == 0) close(started[1]);
+            }
+        }
+        close(started[1]);
+        char nothing = 0;
+        ASSERT_EQ(read(started[0], &nothing, 1), 0);
+        close(started[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 1700));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const DeviceStore store(file);
+        const int frame = store.GetInt("first", -1);
+        EXPECT_EQ(store.GetInt("last"), frame);
+        EXPECT_TRUE(store.GetString("bulk") == std::string(100'000, 'a' + frame % 26));
+    }
+}
+
+TEST_F(DeviceStoreTest, EachDamagedFileIsSetAsideUnchangedAndReported) {
+    {
+        DeviceStore store(file);
+        store.SetString("save", std::string(50'000, 'x'));
+        store.Commit();
+    }
+    const std::string sound = Contents(file);
+    const std::vector<std::string> damaged = {std::string(5000, '?'), sound.substr(0, sound.size() / 2),
+                                              sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xee')};
+    std::vector<fs::path> setAside;
+    for (const std::string& bytes : damaged) {
+        std::ofstream(file, std::ios::binary) << bytes;
+        DeviceStore store(file);
+        EXPECT_THAT(store.Keys(), IsEmpty());
+        EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(HasSubstr("damaged")));
+        store.SetInt("fresh", 1);
+        EXPECT_TRUE(store.Commit());
+        setAside.push_back(store.DamagedFile());
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i) EXPECT_TRUE(Contents(setAside[i]) == damaged[i]) << setAside[i];
+}
+
+TEST_F(DeviceStoreTest, AFullDiskIsReportedOnceKeepsTheLastSaveAndIsRetried) {
+    DeviceStore store(file);
+    int reports = 0;
+    bool saved = false;
+    store.SetCommitFailedHandler([&](const std::string&) { ++reports; });
+    store.SetString("save", "good");
+    store.Commit();
+
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tight{1'000'000, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    store.SetString("save", std::string(2'000'000, 'x'));
+    store.AfterCommit([&] { saved = true; });
+    for (int frame = 0; frame < 200; ++frame) EXPECT_FALSE(store.Commit());
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_EQ(reports, 1);
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
+    EXPECT_EQ(DeviceStore(file).GetString("save"), "good");
+
+    for (int frame = 0; frame < 200; ++frame) store.Commit();
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(DeviceStore(file).GetString("save").size(), 2'000'000u);
+}
+
+TEST_F(DeviceStoreTest, TheDataFolderIsPrivateAndTakesOneGameAtATime) {
+    const fs::path path = folder.Path() / "nested/data";
+    {
+        const DataFolder first(path);
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_all);
+        EXPECT_THAT([&] { DataFolder second(path); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    }
+    EXPECT_NO_THROW(DataFolder{path});
+    EXPECT_THAT([&] { DataFolder below(path / "lock/data"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
+}
+
+}  // namespace
+}  // namespace platform
