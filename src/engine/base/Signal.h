@@ -41,6 +41,12 @@ public:
     void Remove(const Object* receiver) {
         std::erase_if(entries_, [&](const Entry& entry) { return entry.receiver == receiver->GetLifetime(); });
     }
+    /// Removes only the one that was added last.
+    void RemoveLast(const Object* receiver) {
+        const auto last = std::find_if(entries_.rbegin(), entries_.rend(),
+                                       [&](const Entry& entry) { return entry.receiver == receiver->GetLifetime(); });
+        if (last != entries_.rend()) entries_.erase(std::next(last).base());
+    }
     void RemoveAll() {
         std::erase_if(entries_, [](const Entry& entry) { return !entry.persistent; });
     }

@@ -44,6 +44,9 @@ public:
     std::string Path() const;
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
+    /// A number for sorting objects into groups; drawing does not depend on it.
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
@@ -208,6 +211,7 @@ private:
 
     std::string name_;
     std::string tag_;
+    int layer_ = 0;
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
