@@ -4,8 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/OrderedMap.h"
-#include "engine/base/Ptr.h"
+#include "game/app/core/Prelude.h"
 #include "game/data/reader/TableRows.h"
 
 namespace game {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,12 +21,12 @@ public:
     std::string GetStringValue(const std::string& key) const;
     /// Empty when the key holds no list; a single number is never a list.
     std::vector<int> GetValueArr(const std::string& key) const;
-    /// The ticks of a text of the form "2024-05-31" or "2024-05-31 18:30:00".
-    std::optional<std::int64_t> GetDateTimeValue(const std::string& key) const;
+    /// Reads a text of the form "2024-05-31" or "2024-05-31 18:30:00".
+    std::optional<DateTime> GetDateTimeValue(const std::string& key) const;
 
-    engine::OrderedMap<std::string, int> defineDatas;
-    engine::OrderedMap<std::string, std::vector<int>> defineArrDatas;
-    engine::OrderedMap<std::string, std::string> defineStrDatas;
+    OrderedMap<std::string, int> defineDatas;
+    OrderedMap<std::string, std::vector<int>> defineArrDatas;
+    OrderedMap<std::string, std::string> defineStrDatas;
 
 private:
     void ParseRow(const RowReader& row) override;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/OrderedMap.h"
+#include "game/app/core/Prelude.h"
 
 namespace game {
 
@@ -64,7 +64,7 @@ public:
     /// The slots that start locked.
     static inline std::vector<int> mainboard_level_locked_slots;
     /// Every slot under the level that unlocks it; slots that start open stand under 0.
-    static inline engine::OrderedMap<int, std::vector<int>> mainboard_level_locked_slots_dict;
+    static inline OrderedMap<int, std::vector<int>> mainboard_level_locked_slots_dict;
     static inline std::vector<int> item_board_reward_stack_init_items;
     /// Charges of a starting generator at levels 4 to 8.
     static inline std::vector<int> mainboard_init_generate_recharge_max_value;

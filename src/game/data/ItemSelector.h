@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/Shared.h"
+#include "game/app/core/Prelude.h"
 #include "game/app/core/SimpleRatioSelector.h"
 
 namespace game {
@@ -11,6 +11,6 @@ namespace game {
 using ItemSelector = Pellwick::Utils::SimpleRatioSelector<int>;
 
 /// Pairs items and weights by position; an item past the last weight weighs 0. No items give no pool.
-engine::Shared<ItemSelector> MakeItemSelector(const std::vector<int>& items, const std::vector<int>& weights);
+Shared<ItemSelector> MakeItemSelector(const std::vector<int>& items, const std::vector<int>& weights);
 
 }  // namespace game

@@ -3,10 +3,10 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "engine/async/Task.h"
+#include "game/app/core/Prelude.h"
+#include "game/app/core/SystemLanguage.h"
 #include "game/data/DefineInfo.h"
 #include "game/data/IPlayerProgress.h"
 #include "game/data/ItemStack.h"
@@ -49,10 +49,11 @@ public:
     using RowSource = std::function<TableRows(const std::string& assetName)>;
 
     /// The device languages that the game starts in; the first is the fallback.
-    static constexpr std::array<std::string_view, 4> Languages{"English", "Korean", "Japanese", "ChineseTraditional"};
+    static constexpr std::array Languages{SystemLanguage::English, SystemLanguage::Korean, SystemLanguage::Japanese,
+                                          SystemLanguage::ChineseTraditional};
 
     /// Loads the packed tables, one a frame. Fails with the first TableError.
-    static engine::Task<> Init();
+    static Task<> Init();
     /// Loads all tables within the call, for tools and tests that run no frames.
     static void LoadNow(const RowSource& source);
     /// Empties all tables.
@@ -63,8 +64,8 @@ public:
     static std::vector<std::reference_wrapper<BaseInfo>> Tables();
 
     /// Tells the tables whom to ask about the player; pass an empty pointer before that object goes away.
-    static void SetPlayerProgress(engine::Ptr<IPlayerProgress> progress);
-    static engine::Ptr<IPlayerProgress> PlayerProgress();
+    static void SetPlayerProgress(Ptr<IPlayerProgress> progress);
+    static Ptr<IPlayerProgress> PlayerProgress();
 
     static inline DefineInfo Define;
     static inline IngameItemInfo IngameItem;

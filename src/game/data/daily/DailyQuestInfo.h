@@ -28,13 +28,13 @@ public:
     DailyQuestInfo() : BaseInfo("DailyQuest") {}
     void ClearDatas() override;
 
-    const engine::OrderedMap<int, Info>& Infos() const { return infos; }
+    const OrderedMap<int, Info>& Infos() const { return infos; }
     /// Logs an error for an unknown mission.
-    engine::Ptr<const Info> GetInfo(int idx) const;
+    Ptr<const Info> GetInfo(int idx) const;
     int GetOnceTypeCount() const;
-    std::vector<std::pair<int, engine::Ptr<const Info>>> GetOnceDailyQuests() const;
+    std::vector<std::pair<int, Ptr<const Info>>> GetOnceDailyQuests() const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;

@@ -25,11 +25,11 @@ public:
     void ClearDatas() override;
 
     /// One draw by weight from the whole table.
-    engine::Ptr<const Info> GetRandomReward();
+    Ptr<const Info> GetRandomReward();
     /// Logs an error for an unknown reward.
-    engine::Ptr<const Info> GetInfo(int idx) const;
+    Ptr<const Info> GetInfo(int idx) const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;

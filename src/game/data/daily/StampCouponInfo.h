@@ -25,7 +25,7 @@ public:
     StampCouponInfo() : BaseInfo("StampCoupon") {}
     void ClearDatas() override;
 
-    std::vector<engine::Ptr<const Info>> GetWeeklyRewardInfos(int group) const;
+    std::vector<Ptr<const Info>> GetWeeklyRewardInfos(int group) const;
     /// The (group, order) of the next stamp for a player who has taken `source` stamps in this cycle.
     std::pair<int, int> GetTodayRewardDetailedInfo(int source) const;
     /// The number of stamps in a full cycle. Throws on an empty table.
@@ -33,9 +33,9 @@ public:
     /// The (group, order) of a stamp counted from 1.
     std::pair<int, int> GetDetailedIdx(int source) const;
     /// A stamp counted from 1.
-    engine::Ptr<const Info> GetInfo(int attendanceRewardIdx) const;
+    Ptr<const Info> GetInfo(int attendanceRewardIdx) const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;

@@ -17,7 +17,7 @@ public:
         int use_count = -1;
         std::vector<int> created_items;
         std::vector<int> created_item_weight;
-        engine::Shared<ItemSelector> created_selector;
+        Shared<ItemSelector> created_selector;
         /// Released only once the player has found them.
         std::vector<int> created_select_items;
 
@@ -28,11 +28,11 @@ public:
     IngameItemChestInfo() : BaseInfo("IngameItemChest") {}
     void ClearDatas() override;
 
-    engine::Ptr<const Info> GetInfo(int idx) const;
+    Ptr<const Info> GetInfo(int idx) const;
     /// A new pool of the found select items and the fixed items, all equally likely; empty for an unknown chest.
-    engine::Shared<ItemSelector> GetDynamicRandomItemSelector(int idx) const;
+    Shared<ItemSelector> GetDynamicRandomItemSelector(int idx) const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;

@@ -30,9 +30,9 @@ public:
     bool IsCategoryExist(const std::string& category) const;
     /// Whether the tab holds a found item whose reward has not been taken.
     bool IsRedDotOn_byCategory(CollectionTabType tab) const;
-    const engine::OrderedMap<int, Info>& GetAllInfos() const { return infos; }
+    const OrderedMap<int, Info>& GetAllInfos() const { return infos; }
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
     CategoryMap SourceItems;
     CategoryMap CookTool;
     CategoryMap CookResult;

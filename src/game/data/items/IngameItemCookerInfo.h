@@ -37,11 +37,11 @@ public:
     /// Whether a cooker that holds this many ingredients is full. An unknown cooker always is.
     bool IsOverLimitIngredientCount(int cookerIndex, int ingredientCount) const;
 
-    engine::OrderedMap<int, std::vector<Info>> infos;
-    engine::OrderedMap<int, std::vector<int>> ingredientsByCookerIdx;
-    engine::OrderedMap<int, std::vector<int>> ingredientsByResultItemIdx;
-    engine::OrderedMap<int, int> maxIngredientCountByCooker;
-    engine::OrderedMap<int, int> cookerIdxByResultItemIdx;
+    OrderedMap<int, std::vector<Info>> infos;
+    OrderedMap<int, std::vector<int>> ingredientsByCookerIdx;
+    OrderedMap<int, std::vector<int>> ingredientsByResultItemIdx;
+    OrderedMap<int, int> maxIngredientCountByCooker;
+    OrderedMap<int, int> cookerIdxByResultItemIdx;
     std::vector<int> available_cook_indexs;
     std::vector<Recipe> allAvailableRecipes;
 

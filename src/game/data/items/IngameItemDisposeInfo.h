@@ -15,7 +15,7 @@ public:
         int use_count = -1;
         std::vector<int> created_items;
         std::vector<int> created_item_weight;
-        engine::Shared<ItemSelector> created_selector;
+        Shared<ItemSelector> created_selector;
         /// The item left behind, or -1.
         int destroy_next_idx = -1;
     };
@@ -23,9 +23,9 @@ public:
     IngameItemDisposeInfo() : BaseInfo("IngameItemDispose") {}
     void ClearDatas() override;
 
-    engine::Ptr<const Info> GetInfo(int idx) const;
+    Ptr<const Info> GetInfo(int idx) const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;

@@ -56,11 +56,11 @@ public:
         std::string Desc() const;
         int SellGoldPrice() const { return sell_gold_price; }
 
-        engine::Ptr<const IngameItemRechargeInfo::Info> CachedRechargeInfo() const;
-        engine::Ptr<const IngameItemRechargeInfo::Info> CachedSelfRechargeInfo() const;
-        engine::Ptr<const IngameItemDisposeInfo::Info> CachedDisposeInfo() const;
-        engine::Ptr<const IngameItemChestInfo::Info> CachedChestInfo() const;
-        engine::Ptr<const IngameTabRewardInfo::Info> CachedTabReward() const;
+        Ptr<const IngameItemRechargeInfo::Info> CachedRechargeInfo() const;
+        Ptr<const IngameItemRechargeInfo::Info> CachedSelfRechargeInfo() const;
+        Ptr<const IngameItemDisposeInfo::Info> CachedDisposeInfo() const;
+        Ptr<const IngameItemChestInfo::Info> CachedChestInfo() const;
+        Ptr<const IngameTabRewardInfo::Info> CachedTabReward() const;
 
         bool is_create() const { return recharge_idx != -1; }
         bool is_self_create() const { return self_recharge_idx != -1; }
@@ -70,10 +70,10 @@ public:
         int TabMaxCount() const;
         int openned_time() const;
         /// Of the generator, disposable or chest row, whichever comes first.
-        engine::Shared<ItemSelector> created_selector() const;
+        Shared<ItemSelector> created_selector() const;
         /// What to show as the item's products. A chest without fixed contents shows the select items found so far.
         std::vector<int> created_items() const;
-        engine::Shared<ItemSelector> self_created_selector() const;
+        Shared<ItemSelector> self_created_selector() const;
         std::vector<int> self_created_items() const;
         RewardType used_reward_type() const;
         int used_reward_value() const;
@@ -84,16 +84,16 @@ public:
         int TabChangeOtherObjectIndx() const;
 
     private:
-        mutable engine::Ptr<const IngameItemRechargeInfo::Info> m_recharge;
-        mutable engine::Ptr<const IngameItemRechargeInfo::Info> m_selfRecharge;
-        mutable engine::Ptr<const IngameItemDisposeInfo::Info> m_dispose;
-        mutable engine::Ptr<const IngameItemChestInfo::Info> m_chest;
-        mutable engine::Ptr<const IngameTabRewardInfo::Info> m_tabReward;
+        mutable Ptr<const IngameItemRechargeInfo::Info> m_recharge;
+        mutable Ptr<const IngameItemRechargeInfo::Info> m_selfRecharge;
+        mutable Ptr<const IngameItemDisposeInfo::Info> m_dispose;
+        mutable Ptr<const IngameItemChestInfo::Info> m_chest;
+        mutable Ptr<const IngameTabRewardInfo::Info> m_tabReward;
     };
 
     /// Items by ascending level.
-    using ItemList = std::vector<engine::Ptr<const Info>>;
-    using CategoryMap = engine::OrderedMap<std::string, ItemList>;
+    using ItemList = std::vector<Ptr<const Info>>;
+    using CategoryMap = OrderedMap<std::string, ItemList>;
 
     /// The level from which generators and cooking tools work.
     static constexpr int kFirstWorkingLevel = 4;
@@ -104,8 +104,8 @@ public:
     /// Builds the category lists, once all rows are in.
     void ParseCategory();
 
-    engine::Ptr<const Info> GetInfo(int idx) const;
-    engine::Ptr<const Info> GetInfo(const std::string& category, int level) const;
+    Ptr<const Info> GetInfo(int idx) const;
+    Ptr<const Info> GetInfo(const std::string& category, int level) const;
     bool IsValidIndex(int idx) const;
     /// Empty for an unknown category.
     const ItemList& GetCategoryItems(const std::string& category) const;
@@ -115,16 +115,16 @@ public:
     /// -1 for an unknown category.
     int GetMaxLevel_byCategory(const std::string& category) const;
     /// The chain's first working tool, if it has one. Throws for an unknown category.
-    engine::Ptr<const Info> GetCookerMinLevel(const std::string& category) const;
+    Ptr<const Info> GetCookerMinLevel(const std::string& category) const;
     /// Whether the chain holds a generator, a cooking tool or a self-producer.
     bool IsCookerOrGenerator(const std::string& category) const;
     /// Whether the chain holds a generator or a cooking tool.
     bool IsCookerOrRechargeItem(const std::string& category) const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
     CategoryMap CategoryIngameItems;
     CategoryMap CategoryCookerItems;
-    engine::OrderedMap<std::string, int> CategoryMaxItemLevel;
+    OrderedMap<std::string, int> CategoryMaxItemLevel;
 
 private:
     void ParseRow(const RowReader& row) override;

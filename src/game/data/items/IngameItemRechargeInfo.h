@@ -16,7 +16,7 @@ public:
         int cooltime = -1;
         std::vector<int> created_items;
         std::vector<int> created_item_weight;
-        engine::Shared<ItemSelector> created_selector;
+        Shared<ItemSelector> created_selector;
         /// Seconds that one watched ad takes off the cool-down.
         int ad_skip_value = -1;
     };
@@ -24,9 +24,9 @@ public:
     IngameItemRechargeInfo() : BaseInfo("IngameItemRecharge") {}
     void ClearDatas() override;
 
-    engine::Ptr<const Info> GetInfo(int idx) const;
+    Ptr<const Info> GetInfo(int idx) const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;

@@ -24,11 +24,11 @@ public:
     IngameItemSpecialMerge() : BaseInfo("IngameItemSpecialMerge") {}
     void ClearDatas() override;
 
-    engine::Ptr<const Info> GetInfo(int idx) const;
+    Ptr<const Info> GetInfo(int idx) const;
     /// The first list with entries decides: allowed items, allowed categories, refused items, refused categories.
     bool CanUseSpecialMerge(int idx, int targetItemIndex) const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;

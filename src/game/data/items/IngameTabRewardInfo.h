@@ -17,9 +17,9 @@ public:
     void ClearDatas() override;
 
     /// Logs an error for an unknown row.
-    engine::Ptr<const Info> GetInfo(int idx) const;
+    Ptr<const Info> GetInfo(int idx) const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;

@@ -21,7 +21,7 @@ public:
 
     std::optional<std::string> GetToken_byEventName(const std::string& strEventName) const;
 
-    engine::OrderedMap<std::string, Info> infos;
+    OrderedMap<std::string, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;

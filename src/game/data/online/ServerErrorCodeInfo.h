@@ -37,9 +37,9 @@ public:
     ServerErrorCodeInfo() : BaseInfo("ServerErrorCode", FirstRow::Data) {}
     void ClearDatas() override;
 
-    engine::Ptr<const Info> GetServerErrorCode(int statusCode, int errorCode) const;
+    Ptr<const Info> GetServerErrorCode(int statusCode, int errorCode) const;
 
-    engine::OrderedMap<int, std::vector<Info>> infos;
+    OrderedMap<int, std::vector<Info>> infos;
 
 private:
     void ParseRow(const RowReader& row) override;

@@ -21,14 +21,14 @@ public:
         std::vector<int> reward_item_id;
         std::vector<int> reward_item_count;
         /// The total needed of each distinct item.
-        engine::OrderedMap<int, int> need_items_info;
+        OrderedMap<int, int> need_items_info;
     };
 
     IngameQuestInfo() : BaseInfo("IngameQuest") {}
     void ClearDatas() override;
 
     /// Logs an error for an unknown order.
-    engine::Ptr<const Info> GetInfo(int idx) const;
+    Ptr<const Info> GetInfo(int idx) const;
     /// In table order; no value for a wave without orders.
     std::optional<std::vector<int>> GetQuestIndexList_byWaveID(int waveID) const;
     /// The number of orders up to and including this wave.
@@ -36,8 +36,8 @@ public:
     /// The experience of all orders that the player has filled.
     int GetQuestEXPAmount() const;
 
-    engine::OrderedMap<int, Info> infos;
-    engine::OrderedMap<int, std::vector<engine::Ptr<const Info>>> infos_Wave_idx;
+    OrderedMap<int, Info> infos;
+    OrderedMap<int, std::vector<Ptr<const Info>>> infos_Wave_idx;
 
 private:
     void ParseRow(const RowReader& row) override;

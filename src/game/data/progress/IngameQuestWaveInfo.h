@@ -21,11 +21,11 @@ public:
     void ClearDatas() override;
 
     /// Logs an error for an unknown wave.
-    engine::Ptr<const Info> GetInfo(int idx) const;
+    Ptr<const Info> GetInfo(int idx) const;
     /// The most orders that any wave shows at once. Throws on an empty table.
     int GetMaxQuestCount() const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;

@@ -19,7 +19,7 @@ public:
     void ClearDatas() override;
 
     /// Logs an error for an unknown slot.
-    engine::Ptr<const Info> GetInfo(int slot) const;
+    Ptr<const Info> GetInfo(int slot) const;
     std::vector<int> GetInitInventorySlotIndexList() const;
     /// The slots that are free at this level.
     std::vector<int> GetOpenInventoryList(int level) const;
@@ -31,7 +31,7 @@ public:
     /// The level of the first slot, in table order, that is above the player's level; -1 when none is.
     int GetExistNextLevel() const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;

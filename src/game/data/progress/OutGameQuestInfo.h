@@ -32,13 +32,13 @@ public:
     OutGameQuestInfo() : BaseInfo("OutGameQuest") {}
     void ClearDatas() override;
 
-    engine::Ptr<const Info> GetInfo(int idx) const;
-    engine::Ptr<const Info> GetInfo(const std::string& category, int order) const;
+    Ptr<const Info> GetInfo(int idx) const;
+    Ptr<const Info> GetInfo(const std::string& category, int order) const;
     int GetQuestCountByCategory(const std::string& category) const;
     /// Throws on an empty table.
     int GetLastQuestIdx() const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;

@@ -20,11 +20,11 @@ public:
     OutGameQuestWaveInfo() : BaseInfo("OutGameQuestWave") {}
     void ClearDatas() override;
 
-    engine::Ptr<const Info> GetInfo(int idx) const;
+    Ptr<const Info> GetInfo(int idx) const;
     /// Throws on an empty table.
     int GetLastIndex() const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;

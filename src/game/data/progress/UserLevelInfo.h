@@ -25,17 +25,17 @@ public:
     void ClearDatas() override;
 
     /// Logs an error for an unknown level.
-    engine::Ptr<const Info> GetInfo(int level) const;
+    Ptr<const Info> GetInfo(int level) const;
     int GetUserLevelInfoCount() const;
     /// Item index to count; empty for an unknown level or one without free items.
-    engine::OrderedMap<int, int> GetFreeRewardsByLevel(int level) const;
+    OrderedMap<int, int> GetFreeRewardsByLevel(int level) const;
     /// Item index to count; empty for an unknown level.
-    engine::OrderedMap<int, int> GetPremiumRewardsByLevel(int level) const;
+    OrderedMap<int, int> GetPremiumRewardsByLevel(int level) const;
     int GetFreeRewardEnergyCount_byUserLevel(int level) const;
     /// Two numbers: the level that a total of experience reaches, and the experience within that level.
     std::vector<int> GetUserLevel_byEXPAmount(int nEXP) const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;

@@ -20,13 +20,13 @@ public:
     void ClearDatas() override;
 
     /// Logs an error for an unknown group.
-    engine::Ptr<const Info> GetInfo(int idx) const;
+    Ptr<const Info> GetInfo(int idx) const;
     /// -1 for a level outside every group.
     int GetGroupID_byLevel(int nLevel) const;
-    const engine::OrderedMap<int, Info>& GetInfos() const { return infos; }
+    const OrderedMap<int, Info>& GetInfos() const { return infos; }
 
-    engine::OrderedMap<int, Info> infos;
-    engine::OrderedMap<int, int> groupId_byLevel;
+    OrderedMap<int, Info> infos;
+    OrderedMap<int, int> groupId_byLevel;
 
 private:
     void ParseRow(const RowReader& row) override;

@@ -16,10 +16,10 @@ public:
 
     void ClearDatas() override;
 
-    engine::Ptr<const Info> GetInfo_bySlot(int nSlot) const;
-    const engine::OrderedMap<int, Info>& GetAllInfo() const { return infos; }
+    Ptr<const Info> GetInfo_bySlot(int nSlot) const;
+    const OrderedMap<int, Info>& GetAllInfo() const { return infos; }
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 protected:
     using BaseInfo::BaseInfo;

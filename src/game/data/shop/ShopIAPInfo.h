@@ -35,19 +35,21 @@ public:
         /// 0 never expires.
         int expire_hour = -1;
         std::string title;
+        /// US dollars, as decimal text. Only the desktop store uses it; a real store knows its own prices.
+        std::string price;
     };
 
     ShopIAPInfo() : BaseInfo("ShopIAP") {}
     void ClearDatas() override;
 
-    std::vector<engine::Ptr<const Info>> GetInfo_byIAPType(IAPCategory eType) const;
-    engine::Ptr<const Info> GetInfo_byProductID(const std::string& strProductID) const;
-    engine::Ptr<const Info> GetInfo_byIndex(int nIndex) const;
-    const engine::OrderedMap<int, Info>& GetAllInfo() const { return infos; }
+    std::vector<Ptr<const Info>> GetInfo_byIAPType(IAPCategory eType) const;
+    Ptr<const Info> GetInfo_byProductID(const std::string& strProductID) const;
+    Ptr<const Info> GetInfo_byIndex(int nIndex) const;
+    const OrderedMap<int, Info>& GetAllInfo() const { return infos; }
 
-    engine::OrderedMap<int, Info> infos;
-    engine::OrderedMap<std::string, engine::Ptr<const Info>> infos_byProductID;
-    engine::OrderedMap<IAPCategory, std::vector<engine::Ptr<const Info>>> infos_byIAPType;
+    OrderedMap<int, Info> infos;
+    OrderedMap<std::string, Ptr<const Info>> infos_byProductID;
+    OrderedMap<IAPCategory, std::vector<Ptr<const Info>>> infos_byIAPType;
 
 private:
     void ParseRow(const RowReader& row) override;

@@ -20,15 +20,15 @@ public:
     ShopItemDailyDealInfo() : BaseInfo("ShopItemDailyDeal") {}
     void ClearDatas() override;
 
-    engine::Ptr<const Info> GetInfo_bySlot(int nSlot) const;
+    Ptr<const Info> GetInfo_bySlot(int nSlot) const;
     /// Rebuilds both pools from the player's progress; call it before drawing a new set of deals.
     void UpdateDailyItemRate();
     /// Draws the slot's offer; -1 for an unknown slot, 0 when nothing can be offered.
     int GetItemIndex_bySlot(int slot);
 
-    engine::OrderedMap<int, Info> infos;
-    engine::OrderedMap<int, std::vector<int>> reward_idxTable;
-    engine::OrderedMap<int, std::vector<int>> reward_weightTable;
+    OrderedMap<int, Info> infos;
+    OrderedMap<int, std::vector<int>> reward_idxTable;
+    OrderedMap<int, std::vector<int>> reward_weightTable;
 
 private:
     void ParseRow(const RowReader& row) override;

@@ -14,7 +14,7 @@ public:
         int slot = -1;
         std::vector<int> reward_idx;
         std::vector<int> reward_weight;
-        engine::Shared<ItemSelector> rewarded_selector;
+        Shared<ItemSelector> rewarded_selector;
         /// 1 is free, 2 costs an ad.
         int price_type = -1;
         int limit_count = -1;
@@ -23,11 +23,11 @@ public:
     ShopItemDailyFreeInfo() : BaseInfo("ShopItemDailyFree") {}
     void ClearDatas() override;
 
-    engine::Ptr<const Info> GetInfo_bySlot(int slot) const;
+    Ptr<const Info> GetInfo_bySlot(int slot) const;
     /// One weighted draw; -1 for an unknown slot, 0 for a slot without items.
     int GetItemIndex(int slot) const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;

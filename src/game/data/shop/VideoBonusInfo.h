@@ -20,11 +20,11 @@ public:
     VideoBonusInfo() : BaseInfo("VideoBonus") {}
     void ClearDatas() override;
 
-    engine::Ptr<const Info> GetInfo(int idx) const;
+    Ptr<const Info> GetInfo(int idx) const;
     /// 0 for an empty table.
     int GetMaxIndex() const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;

@@ -21,10 +21,10 @@ public:
     void ClearDatas() override;
 
     /// Logs an error for an unknown character.
-    engine::Ptr<const Info> GetInfo(int idx) const;
-    std::vector<engine::Ptr<const Info>> GetAllInfos() const;
+    Ptr<const Info> GetInfo(int idx) const;
+    std::vector<Ptr<const Info>> GetAllInfos() const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;

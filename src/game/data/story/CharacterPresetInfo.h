@@ -35,11 +35,11 @@ public:
     void ClearDatas() override;
 
     /// Logs an error for an unknown preset.
-    engine::Ptr<const Info> GetInfo(int idx) const;
-    std::vector<engine::Ptr<const Info>> GetAllInfos() const;
+    Ptr<const Info> GetInfo(int idx) const;
+    std::vector<Ptr<const Info>> GetAllInfos() const;
     int GetDataCount() const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;

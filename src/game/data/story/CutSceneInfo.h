@@ -35,7 +35,7 @@ public:
     struct Shot {
         int Order = -1;
         int NextOrder = -1;
-        std::vector<engine::Ptr<const Info>> Sequences;
+        std::vector<Ptr<const Info>> Sequences;
         int InitFadeType = 0;
     };
 
@@ -43,20 +43,20 @@ public:
     void ClearDatas() override;
 
     /// Logs an error for an unknown cutscene, but not for an unknown shot.
-    engine::Ptr<const Shot> GetShot(int cutSceneNumber, int order) const;
+    Ptr<const Shot> GetShot(int cutSceneNumber, int order) const;
     /// The cutscene's last row in table order. Logs an error for an unknown cutscene.
-    engine::Ptr<const Info> GetLastShot(int cutSceneNumber) const;
+    Ptr<const Info> GetLastShot(int cutSceneNumber) const;
     /// Logs an error for an unknown row.
-    engine::Ptr<const Info> GetInfo(int idx) const;
-    std::vector<engine::Ptr<const Info>> GetAllInfos() const;
+    Ptr<const Info> GetInfo(int idx) const;
+    std::vector<Ptr<const Info>> GetAllInfos() const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;
     bool CheckCutScene(int cutSceneNumber) const;
 
-    engine::OrderedMap<int, engine::OrderedMap<int, Shot>> _shots;
+    OrderedMap<int, OrderedMap<int, Shot>> _shots;
 };
 
 using CutSceneShot = CutSceneInfo::Shot;

@@ -18,9 +18,9 @@ public:
     WorldInfo() : BaseInfo("World") {}
     void ClearDatas() override;
 
-    engine::Ptr<const Info> GetInfo(int idx) const;
+    Ptr<const Info> GetInfo(int idx) const;
 
-    engine::OrderedMap<int, Info> infos;
+    OrderedMap<int, Info> infos;
 
 private:
     void ParseRow(const RowReader& row) override;
