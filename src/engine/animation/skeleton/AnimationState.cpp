@@ -1,5 +1,7 @@
 #include "engine/animation/skeleton/AnimationState.h"
 
+#include <fmt/format.h>
+
 namespace engine {
 namespace {
 

@@ -1,6 +1,9 @@
 #include "engine/animation/skeleton/RigReader.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
+#include <deque>
 #include <sstream>
 
 #include "engine/assets/Assets.h"

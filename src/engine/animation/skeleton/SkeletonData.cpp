@@ -1,5 +1,7 @@
 #include "engine/animation/skeleton/SkeletonData.h"
 
+#include <fmt/format.h>
+
 #include "engine/animation/skeleton/RigReader.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Engine.h"

@@ -21,7 +21,7 @@ std::vector<Tile> TilesOf(const Skin& skin) {
         if (!image->picture || std::ranges::count(tiles, image->picture, &Tile::picture) > 0) continue;
         tiles.push_back({image->picture, image->picture->Rasterize(image->picture->LevelFor(image->size))});
     }
-    std::ranges::stable_sort(tiles, std::greater(), [](const Tile& tile) { return tile.bitmap.height; });
+    std::ranges::sort(tiles, std::greater(), [](const Tile& tile) { return tile.bitmap.height; });
     return tiles;
 }
 
