@@ -11,8 +11,8 @@ namespace game {
 /// SetDefineTableData copies them at start-up.
 class GameDefine {
 public:
-    static constexpr int Board_Max_X = 7;
-    static constexpr int Board_Max_Y = 9;
+    static constexpr int Board_Max_X = Helper::kBoardColumns;
+    static constexpr int Board_Max_Y = Helper::kBoardRows;
     static constexpr float m_fMoveCenter_AfterSwap = 0.2f;
     static constexpr float m_fCreateItem_Time = 0.3f;
     static constexpr float m_fCreateItem_vCrossValue = 64.0f;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/app/core/Singleton.h"
+
+namespace game {
+
+/// Counts the open popups, so that idle hints stay quiet while one covers the board, and answers the back key with the
+/// exit confirmation.
+class BackButtonManager : public Singleton<BackButtonManager> {
+public:
+    void AddOpenedPopupCount();
+    /// Raises PopupAllClosed when the last one closes; a surplus call changes nothing.
+    void RemoveOpenedPopupCount();
+    int PopupCount() const { return _openedPopupCount; }
+
+    /// Once per frame.
+    void Update();
+    /// The player confirmed the exit: saves on the device, uploads when signed in, and quits however that ends.
+    void OnApplicationQuit();
+
+private:
+    void OpenExitPopup();
+
+    int _openedPopupCount = 0;
+    Ref<Node> m_pExitPopup;
+};
+
+}  // namespace game
