@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/core/Helper.h"
 #include "game/app/core/Prelude.h"
 
 namespace game {
