@@ -52,10 +52,9 @@ protected:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
 
-    /// The size or pivot of the node's rectangle changed. Like the next two it comes whether or not the node is active.
     /// The component was just put on its node. Like the next four it comes whether or not the node is active.
     virtual void OnAdded() {}
-    /// The size of the node's rectangle changed.
+    /// The size or pivot of the node's rectangle changed.
     virtual void OnRectChanged() {}
     /// The size of a child's rectangle changed.
     virtual void OnChildResized() {}

@@ -75,6 +75,8 @@ private:
     Vec2 dragStartPointer_, dragStartContent_;
     Vec2 lastPosition_, lastContentSize_, lastViewSize_;
     bool dragging_ = false;
+    /// Nothing moved in the last frame, so nothing will until something else changes.
+    bool resting_ = false;
 };
 
 /// Makes the node a scroll view: adds a masked "Viewport" that fills it and takes drags, and in that a "Content" that
