@@ -54,7 +54,8 @@ CanvasLayers::CanvasLayers(Purpose purpose) : purpose_(purpose) {
     for (const auto& root : Engine::Current().Roots()) {
         if (root->ActiveInHierarchy()) Visit(*root, {}, std::nullopt);
     }
-    std::ranges::stable_sort(layers_, {}, [](const Layer& layer) { return std::pair(layer.onScreen, layer.order); });
+    std::ranges::sort(layers_, {},
+                      [](const Layer& layer) { return std::tuple(layer.onScreen, layer.order, layer.treeOrder); });
 }
 
 void CanvasLayers::Visit(const Node& node, Inherited state, std::optional<size_t> layer) {
@@ -83,7 +84,7 @@ bool CanvasLayers::Enter(const Canvas& canvas, Inherited& state, std::optional<s
     if (!canvas.IsEnabled()) return false;
     if (layer && !canvas.OverrideSorting()) return true;
 
-    Layer added{.order = canvas.SortingOrder()};
+    Layer added{.order = canvas.SortingOrder(), .treeOrder = layers_.size()};
     if (canvas.Space() == CanvasSpace::World) {
         // Canvases lie above every camera's picture, so one whose camera is covered by another has to stay away.
         const Ref<Camera> camera = Camera::Showing(canvas.GetNode());

@@ -28,6 +28,7 @@ public:
     struct Layer {
         bool onScreen = true;
         int order = 0;
+        size_t treeOrder = 0;
         Affine worldToScreen;
         std::vector<Item> items;
     };

@@ -26,7 +26,7 @@ std::vector<Vec2> CutOut::Edge() const {
 
     std::vector<Vec2> edge;
     float quarter = 0;
-    for (const Vec2 corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+    for (const Vec2& corner : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
         for (int step = 0; step <= segments; ++step) {
             const float angle = (quarter + static_cast<float>(step) / kCornerSegments) * kPi / 2;
             edge.push_back(rect.Center() + corner * reach + radius * Vec2(std::cos(angle), std::sin(angle)));

@@ -32,7 +32,7 @@ void Shadow::PushCopyBehind(std::vector<Vertex>& vertices, size_t count, Vec2 of
 
 void Outline::ModifyMesh(Mesh& mesh) {
     const size_t count = mesh.vertices.size();
-    for (const Vec2 corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+    for (const Vec2& corner : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
         PushCopyBehind(mesh.vertices, count, EffectDistance() * corner);
     }
 }
