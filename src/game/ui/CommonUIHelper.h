@@ -1,0 +1,117 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "game/app/core/Prelude.h"
+#include "game/app/core/SingletonMono.h"
+#include "game/player/enums/TutorialType.h"
+#include "game/ui/CommonPopupType.h"
+
+namespace game {
+
+class CommonEnergyChargePopup;
+class CommonPopupUIManage;
+class DailyMissionPopup;
+class DailyRewardPopup;
+class DataStack_InGame;
+class ItemObject_Description_PopupManage;
+class OutGameQuestPopup;
+class Quest_QuestWavePopup;
+class RechargeCookerLevelUpPopup;
+class ToastMessageManage;
+class TutorialManage;
+class UI_UserLevelUpRewardUnlockPopup;
+
+/// Makes, keeps and opens the popups that the whole game shares, and relays calls to the tutorial overlay. The popups
+/// are children of this object, so they outlive the scenes.
+class CommonUIHelper : public SingletonMono<CommonUIHelper> {
+public:
+    /// Makes the hidden popups; a second call makes nothing twice. A missing template is logged and left out.
+    void Init();
+    void SetDataStack(Shared<DataStack_InGame> data);
+
+    /// All texts but the footer are keys; the actions may be empty. Answers the popup's object, which is pooled.
+    Ref<Node> OpenCommonPopup(CommonPopupType eCommonPopupButtonType, const std::string& strTitle,
+                              const std::string& strDesc, const std::string& strButton_One,
+                              const std::string& strButton_Second, bool IsCloseButtonActive, Action Action_One = {},
+                              Action Action_Two = {}, Action onCloseAction = {}, const std::string& footer = {});
+    /// By key; the count fills the text's placeholder.
+    void OnCreateToastMessage(const std::string& strToastMessage);
+    void OnCreateToastMessage(const std::string& strToastMessage, int nCount);
+    void OnCreateServerLoadingPopup();
+    void OnDestroyServerLoadingPopup();
+    void BlockFullTouch(bool active);
+
+    // Item information popups form a stack of which only the top is shown. A full stack drops its oldest.
+    void OpenItemDescriptionPopup(int itemIndex);
+    void CloseItemDescriptionPopup();
+    /// The top one; empty when none is open.
+    Ref<ItemObject_Description_PopupManage> GetOpenedItemDescriptionPopup() const;
+
+    /// Only outside the tutorial, while an order remains and once energy has been explained.
+    void OnCreateEnergyChargePopup();
+    /// Only outside the tutorial.
+    void ForceOpenEnergyPopup();
+    void OnCreateLevelUpRewardUnlockPopup(int groupId);
+    void OnCreateIngameItemLevelUpPopup(int nItemIndex);
+    Ref<Node> GetInGameItemLevelUpPopup() const;
+    /// The popup is kept for the next time, so there is nothing to release.
+    void OnDestroyIngameItemLevelUpPopup() {}
+    /// Only after the introduction.
+    void OnCreateRewardListCautionPopup(int nItemIndex);
+    void OnCreateCollectionBook();
+    void OnActiveCollectionBook();
+    void OnDeActiveCollectionBook();
+    void OpenDailyRewardPopup();
+    void OpenOutGameQuestPopup();
+    void CloseOutGameQuestPopup();
+    Ref<OutGameQuestPopup> GetOutGameQuestPopup();
+    void InitDailyMissionPopup();
+    void OpenDailyMissionPopup();
+    void OpenQuestWavePopup();
+
+    // The tutorial overlay. All but the first do nothing while there is none.
+    void OnCreateTutorialPopup(TutorialType tutorialType);
+    bool IsTutorialActive() const;
+    void OnCheckTutorialUserAction(TutorialType tutorialType);
+    void OnUpdateTutorialUserAction();
+    void DisableTutorialPopup();
+    void OnDestroyTutorialPopup() { TutorialPopup = nullptr; }
+    /// -1 without an overlay.
+    int GetCurrentTutorialIndex() const;
+    void SetTutorialHandActive(bool active);
+
+    Ref<TutorialManage> TutorialPopup;
+    std::vector<Ref<ItemObject_Description_PopupManage>> ItemDescriptionPopups;
+    Ref<CommonEnergyChargePopup> EnergyChargePopup;
+    Ref<RechargeCookerLevelUpPopup> ItemLevelUpPopup;
+
+private:
+    Ref<Node> Make(const std::string& templateName);
+    /// Fills an empty field with the T of a new instance, whose root is switched off.
+    template <class T>
+    void MakeHidden(Ref<T>& field, const std::string& templateName);
+    Ref<CommonPopupUIManage> AddCommonPopup();
+    Ref<CommonPopupUIManage> TakeFreeCommonPopup();
+    void MakeItemDescriptionPopups();
+    int TakeItemDescriptionEntry();
+    Task<> ContinueTutorialAfterItemDescriptions();
+
+    Ref<Node> m_pObject_CollectionBookPopup;
+    Ref<Node> m_pObject_ServerLoadingPopup;
+    Ref<DailyRewardPopup> _dailyRewardPopup;
+    /// Positions in ItemDescriptionPopups, oldest first.
+    std::deque<int> _itemDescriptionDeque;
+    Ref<ToastMessageManage> _toastMsg;
+    Ref<OutGameQuestPopup> _outGameQuestPopup;
+    Ref<UI_UserLevelUpRewardUnlockPopup> _levelUpRewardUnlockPopup;
+    Ref<DailyMissionPopup> _dailyMissionPopup;
+    Ref<Quest_QuestWavePopup> _questWavePopup;
+    std::vector<Ref<CommonPopupUIManage>> _commonPopups;
+    Shared<DataStack_InGame> _dataStack;
+    Ref<Node> _touchBlock;
+};
+
+}  // namespace game
