@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Signal.h"
@@ -52,8 +51,6 @@ public:
 
     /// The keys that were warned about, sorted.
     static std::vector<std::string> MissingKeys();
-    /// The entries of a text file, in order: lines of `key = text`, where `\n` breaks a line and `#` starts a comment
-    /// line.
     static std::vector<std::pair<std::string, std::string>> Parse(std::string_view source);
 };
 

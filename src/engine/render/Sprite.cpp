@@ -1,0 +1,42 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/assets/Catalogue.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+/// Bilinear filtering skips texels, and so shimmers, when a pixel covers many more than two.
+constexpr float kMostTexelsPerPixel = 2.3f;
+constexpr int kCoarsestLevel = 3;
+/// Reading a picture of more pixels than this again would cost a frame, so it has one level only.
+constexpr float kMostPixelsWithLevels = 600 * 600;
+
+}  // namespace
+
+int SpritePicture::LevelFor(Vec2 displaySize) const {
+    const Vec2 texels = size * density;
+    if (texels.x * texels.y > kMostPixelsWithLevels) return 0;
+    float texelsPerPixel = std::min(texels.x / displaySize.x, texels.y / displaySize.y);
+    int level = 0;
+    for (; level < kCoarsestLevel && texelsPerPixel > kMostTexelsPerPixel; ++level) texelsPerPixel /= 2;
+    return level;
+}
+
+Bitmap SpritePicture::Rasterize(int level) const {
+    Bitmap bitmap(1, 1);
+    RunLogged([&] { bitmap = Bitmap::LoadPng(file); });
+    for (int step = 0; step < level; ++step) bitmap = bitmap.Halved();
+    return bitmap;
+}
+
+Sprite Sprite::Named(std::string_view name) {
+    const Sprite sprite = Assets::FindSprite(name);
+    if (sprite || name.empty()) return sprite;
+    if (Catalogue::Current().missingSprites.emplace(name).second) {
+        Log::Warning("No picture is named " + std::string(name));
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+#include "tools/pack_assets/Files.h"
+
+namespace packer {
+
+/// An SVG source, and what its root element says about the sprite.
+class Drawing {
+public:
+    /// Throws when the size or the slices make no sense.
+    explicit Drawing(const Path& file);
+
+    std::string RenderPng() const;
+
+    float width = 0, height = 0;
+    /// Raster pixels for each logical one.
+    float density = 1;
+    /// Left, top, right, bottom.
+    std::array<float, 4> slices{};
+
+private:
+    std::string source_;
+};
+
+}  // namespace packer

@@ -1,0 +1,113 @@
+#include "tools/pack_assets/Score.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/audio/AudioClip.h"
+#include "tools/pack_assets/MidiLength.h"
+
+namespace packer {
+namespace {
+
+using Samples = std::vector<float>;
+
+constexpr size_t kRate = engine::AudioClip::kSampleRate, kChannels = engine::AudioClip::kChannels;
+constexpr size_t kFrameBytes = kChannels * sizeof(int16_t), kHeaderBytes = 44;
+constexpr float kMusicPeak = 0.4f, kEffectPeak = 0.6f;
+/// Of the peak.
+constexpr float kAudible = 0.006f;
+constexpr size_t kFadeSamples = kRate * kChannels / 50;
+
+/// Throws with what the program printed when it fails.
+void Run(std::vector<std::string> command, const Path& log) {
+    std::vector<char*> arguments;
+    for (std::string& word : command) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) throw std::runtime_error("cannot run " + command[0]);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || status != 0) throw std::runtime_error(command[0] + " failed: " + Read(log));
+}
+
+float Peak(const Samples& samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+/// What rings on past the end sounds over the beginning, as it would if the band played on.
+Samples Loop(const Samples& samples, double seconds) {
+    Samples loop(std::max<size_t>(1, static_cast<size_t>(seconds * kRate)) * kChannels);
+    for (size_t i = 0; i < samples.size(); ++i) loop[i % loop.size()] += samples[i];
+    return loop;
+}
+
+Samples Trim(const Samples& samples) {
+    const auto audible = [floor = Peak(samples) * kAudible](float sample) { return std::abs(sample) > floor; };
+    const auto first = static_cast<size_t>(std::ranges::find_if(samples, audible) - samples.begin());
+    const auto last = static_cast<size_t>(samples.rend() - std::find_if(samples.rbegin(), samples.rend(), audible));
+    Samples trimmed(samples.data() + first / kChannels * kChannels, samples.data() + last / kChannels * kChannels);
+    for (size_t i = 0; i < std::min(kFadeSamples, trimmed.size()); ++i) {
+        trimmed[trimmed.size() - 1 - i] *= static_cast<float>(i) / kFadeSamples;
+    }
+    return trimmed;
+}
+
+std::string Wave(const Samples& samples, float peak) {
+    std::string wave;
+    const auto put = [&](size_t number, int bytes) {
+        for (int i = 0; i < bytes; ++i) wave += static_cast<char>(number >> 8 * i);
+    };
+    const size_t dataBytes = samples.size() * sizeof(int16_t);
+    constexpr size_t kFormatBytes = 16, kPcm = 1, kBits = 16;
+    wave += "RIFF";
+    put(kHeaderBytes - 8 + dataBytes, 4);
+    wave += "WAVEfmt ";
+    put(kFormatBytes, 4);
+    put(kPcm, 2);
+    put(kChannels, 2);
+    put(kRate, 4);
+    put(kRate * kFrameBytes, 4);
+    put(kFrameBytes, 2);
+    put(kBits, 2);
+    wave += "data";
+    put(dataBytes, 4);
+    const float gain = peak / Peak(samples) * INT16_MAX;
+    for (const float sample : samples) put(static_cast<size_t>(std::lround(sample * gain)), 2);
+    return wave;
+}
+
+}  // namespace
+
+void RenderScore(const Path& score, const Path& soundFont, bool isMusic, const Path& output) {
+    // The packer sweeps these away with everything else that no source accounts for.
+    const Path midi = output.string() + ".mid", raw = output.string() + ".raw", log = output.string() + ".log";
+    std::filesystem::create_directories(output.parent_path());
+    Run({"abc2midi", score, "-o", midi}, log);
+    if (!std::filesystem::exists(midi)) throw std::runtime_error("abc2midi found no tune: " + Read(log));
+    Run({"fluidsynth", "-niq", "-r", std::to_string(kRate), "-T", "raw", "-O", "float", "-F", raw, soundFont, midi}, log);
+
+    const std::string bytes = Read(raw);
+    Samples samples(bytes.size() / sizeof(float));
+    if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    if (Peak(samples) < 1e-4f) throw std::runtime_error("the score is silent");
+    Write(output, isMusic ? Wave(Loop(samples, MidiLength(Read(midi))), kMusicPeak) : Wave(Trim(samples), kEffectPeak));
+}
+
+double WaveSeconds(const Path& file) {
+    return static_cast<double>(std::filesystem::file_size(file) - kHeaderBytes) / (kRate * kFrameBytes);
+}
+
+}  // namespace packer
