@@ -57,7 +57,8 @@ std::string Drawing::RenderPng() const {
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source_.data()), source_.size(), &error));
     if (!svg) Fail(error);
 
-    const float columns = std::max(1.0f, std::round(width * density)), rows = std::max(1.0f, std::round(height * density));
+    const float columns = std::max(1.0f, std::round(width * density)),
+                rows = std::max(1.0f, std::round(height * density));
     const engine::CairoSurface surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(columns), static_cast<int>(rows)));
     const engine::CairoContext cairo(cairo_create(surface.get()));

@@ -13,7 +13,8 @@ std::vector<Path> FilesBelow(const Path& folder, std::string_view extension) {
     std::vector<Path> files;
     if (!fs::is_directory(folder)) return files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && (extension.empty() || entry.path().extension() == extension)) files.push_back(entry);
+        if (entry.is_regular_file() && (extension.empty() || entry.path().extension() == extension))
+            files.push_back(entry);
     }
     std::ranges::sort(files);
     return files;

@@ -61,11 +61,12 @@ void Packer::PlanPictures() {
         const Path address = source.lexically_relative(content_ / "art").replace_extension(".png");
         const Path packed = "art" / address;
         jobs_.push_back({source, packed, [=](const Path& output) {
-            const Drawing drawing(source);
-            if (!IsUpToDate(output, source)) Write(output, drawing.RenderPng());
-            return fmt::format("sprite|{}|{}|{}|{}|{}|{}|{}\n", address.string(), packed.string(), SpriteLabel(*address.begin()),
-                               drawing.width, drawing.height, drawing.density, fmt::join(drawing.slices, "|"));
-        }});
+                             const Drawing drawing(source);
+                             if (!IsUpToDate(output, source)) Write(output, drawing.RenderPng());
+                             return fmt::format("sprite|{}|{}|{}|{}|{}|{}|{}\n", address.string(), packed.string(),
+                                                SpriteLabel(*address.begin()), drawing.width, drawing.height,
+                                                drawing.density, fmt::join(drawing.slices, "|"));
+                         }});
     }
 }
 
@@ -74,10 +75,11 @@ void Packer::PlanSounds() {
         const Path address = source.lexically_relative(content_ / "sound").replace_extension(".wav");
         const Path packed = "sound" / address;
         jobs_.push_back({source, packed, [=, this](const Path& output) {
-            const std::string label = *address.begin();
-            if (!IsUpToDate(output, source)) RenderScore(source, soundFont_, label == "bgm", output);
-            return fmt::format("sound|{}|{}|{}|{:.4f}\n", address.string(), packed.string(), label, WaveSeconds(output));
-        }});
+                             const std::string label = *address.begin();
+                             if (!IsUpToDate(output, source)) RenderScore(source, soundFont_, label == "bgm", output);
+                             return fmt::format("sound|{}|{}|{}|{:.4f}\n", address.string(), packed.string(), label,
+                                                WaveSeconds(output));
+                         }});
     }
 }
 

@@ -38,7 +38,8 @@ void Run(std::vector<std::string> command, const Path& log) {
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) throw std::runtime_error("cannot run " + command[0]);
     int status = 0;
-    if (waitpid(child, &status, 0) != child || status != 0) throw std::runtime_error(command[0] + " failed: " + Read(log));
+    if (waitpid(child, &status, 0) != child || status != 0)
+        throw std::runtime_error(command[0] + " failed: " + Read(log));
 }
 
 float Peak(const Samples& samples) {
@@ -97,7 +98,8 @@ void RenderScore(const Path& score, const Path& soundFont, bool isMusic, const P
     std::filesystem::create_directories(output.parent_path());
     Run({"abc2midi", score, "-o", midi}, log);
     if (!std::filesystem::exists(midi)) throw std::runtime_error("abc2midi found no tune: " + Read(log));
-    Run({"fluidsynth", "-niq", "-r", std::to_string(kRate), "-T", "raw", "-O", "float", "-F", raw, soundFont, midi}, log);
+    Run({"fluidsynth", "-niq", "-r", std::to_string(kRate), "-T", "raw", "-O", "float", "-F", raw, soundFont, midi},
+        log);
 
     const std::string bytes = Read(raw);
     Samples samples(bytes.size() / sizeof(float));

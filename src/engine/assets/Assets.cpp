@@ -63,7 +63,8 @@ Ptr<const AudioClip> Assets::LoadSound(std::string_view address) {
 
 std::vector<Ptr<const AudioClip>> Assets::LoadSounds(const std::string& label) {
     std::vector<Ptr<const AudioClip>> clips;
-    for (const AssetLocation& location : Locate({label}, AssetType::Sound)) clips.push_back(LoadSound(location.primaryKey));
+    for (const AssetLocation& location : Locate({label}, AssetType::Sound))
+        clips.push_back(LoadSound(location.primaryKey));
     return clips;
 }
 

@@ -51,8 +51,9 @@ void AddFont(Catalogue& catalogue, const Fields& row, const std::vector<Fields>&
         if (outline.at(0) != "outline") continue;
         const std::string materialAddress = fmt::format("{}{}.mat", row.at(2), outline.at(1));
         const auto rgb = static_cast<uint32_t>(std::stoul(std::string(outline.at(2)), nullptr, 16));
-        const FontMaterial& material = catalogue.materials[materialAddress] = {
-            Assets::ShortName(materialAddress), Color::Hex(rgb), LeadingNumber(outline.at(3)), LeadingNumber(outline.at(4))};
+        const FontMaterial& material =
+            catalogue.materials[materialAddress] = {Assets::ShortName(materialAddress), Color::Hex(rgb),
+                                                    LeadingNumber(outline.at(3)), LeadingNumber(outline.at(4))};
         catalogue.outlines.try_emplace(std::string(outline.at(1)), &material);
     }
 }

@@ -58,8 +58,11 @@ Mixer::~Mixer() {
 bool Mixer::OpenDevice() {
     if (device_) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    SDL_AudioSpec format{.freq = AudioClip::kSampleRate, .format = AUDIO_F32SYS, .channels = kChannels,
-                         .samples = kBufferFrames, .userdata = this};
+    SDL_AudioSpec format{.freq = AudioClip::kSampleRate,
+                         .format = AUDIO_F32SYS,
+                         .channels = kChannels,
+                         .samples = kBufferFrames,
+                         .userdata = this};
     format.callback = [](void* mixer, Uint8* stream, int bytes) {
         static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float)});
     };
@@ -79,8 +82,8 @@ void Mixer::Start(const AudioSource& source, const AudioClip& clip, Mode mode, C
 
     const std::scoped_lock lock(mutex_);
     const bool repeats = voice.samples && std::ranges::any_of(voices_, [&](const Voice& other) {
-        return other.samples == voice.samples && other.position < kClosestRepeat;
-    });
+                             return other.samples == voice.samples && other.position < kClosestRepeat;
+                         });
     if (mode == Mode::OneShot && (repeats || voices_.size() >= kMostVoices)) return;
     voices_.push_back(std::move(voice));
 }

@@ -18,7 +18,8 @@ using GObjectPtr = Owned<T, g_object_unref>;
 /// A surface over the bitmap's own pixels.
 inline CairoSurface SurfaceOver(Bitmap& bitmap) {
     return CairoSurface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
-        CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * static_cast<int>(sizeof(uint32_t))));
+                                                            CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
+                                                            bitmap.width * static_cast<int>(sizeof(uint32_t))));
 }
 
 }  // namespace engine

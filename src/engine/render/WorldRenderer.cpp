@@ -18,7 +18,8 @@ void Collect(const Node& node, const std::vector<Ref<Node>>& foreignStages, std:
     const auto isThisNode = [&](const Ref<Node>& stage) { return stage.Get() == &node; };
     if (!node.ActiveInHierarchy() || std::ranges::any_of(foreignStages, isThisNode)) return;
     const Ref<SortingGroup> group = node.GetComponent<SortingGroup>();
-    std::vector<Layer>& into = group && group->IsEnabled() ? layers.emplace_back(Layer{group->sortingOrder}).members : layers;
+    std::vector<Layer>& into =
+        group && group->IsEnabled() ? layers.emplace_back(Layer{group->sortingOrder}).members : layers;
     for (const auto& component : node.ComponentList()) {
         const Ptr<WorldRenderer> renderer = dynamic_cast<WorldRenderer*>(component.get());
         if (renderer && renderer->IsEnabled()) into.push_back({renderer->sortingOrder, renderer});

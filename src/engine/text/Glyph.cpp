@@ -22,7 +22,8 @@ Glyph::Glyph(PangoFont& font, uint32_t index, float outlineWidth)
     pango_font_get_glyph_extents(&font, index, &ink, nullptr);
     if (ink.width <= 0 || ink.height <= 0) return;
     const float em = PANGO_SCALE * kReferenceSize, margin = kMargin + outlineWidth;
-    box_ = Rect::FromCorners(Vec2(ink.x, -ink.y - ink.height) / em - margin, Vec2(ink.x + ink.width, -ink.y) / em + margin);
+    box_ = Rect::FromCorners(Vec2(ink.x, -ink.y - ink.height) / em - margin,
+                             Vec2(ink.x + ink.width, -ink.y) / em + margin);
 }
 
 const Glyph& Glyph::Outlined(float width) const {

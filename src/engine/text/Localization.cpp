@@ -19,10 +19,23 @@ struct KnownLanguage {
 
 /// A locale takes the first entry that it starts with, so the longer tags come first.
 constexpr KnownLanguage kKnownLanguages[] = {
-    {"English", "en"}, {"Korean", "ko"}, {"Japanese", "ja"}, {"ChineseTraditional", "zh-TW"},
-    {"ChineseTraditional", "zh-HK"}, {"ChineseSimplified", "zh"}, {"Chinese", "zh"}, {"Thai", "th"}, {"German", "de"},
-    {"French", "fr"}, {"Spanish", "es"}, {"Portuguese", "pt"}, {"Italian", "it"}, {"Russian", "ru"},
-    {"Indonesian", "id"}, {"Vietnamese", "vi"}, {"Turkish", "tr"},
+    {"English", "en"},
+    {"Korean", "ko"},
+    {"Japanese", "ja"},
+    {"ChineseTraditional", "zh-TW"},
+    {"ChineseTraditional", "zh-HK"},
+    {"ChineseSimplified", "zh"},
+    {"Chinese", "zh"},
+    {"Thai", "th"},
+    {"German", "de"},
+    {"French", "fr"},
+    {"Spanish", "es"},
+    {"Portuguese", "pt"},
+    {"Italian", "it"},
+    {"Russian", "ru"},
+    {"Indonesian", "id"},
+    {"Vietnamese", "vi"},
+    {"Turkish", "tr"},
 };
 
 std::string BreakLines(std::string_view escaped) {

@@ -10,8 +10,9 @@ namespace {
 constexpr float kSmallestScale = 0.1f, kLargestScale = 8;
 
 std::optional<Color> ParseColor(std::string_view value) {
-    constexpr std::pair<std::string_view, uint32_t> kNamed[] = {{"red", 0xFF0000}, {"green", 0x00FF00},
-        {"blue", 0x0000FF}, {"yellow", 0xFFFF00}, {"white", 0xFFFFFF}, {"black", 0x000000}};
+    constexpr std::pair<std::string_view, uint32_t> kNamed[] = {{"red", 0xFF0000},   {"green", 0x00FF00},
+                                                                {"blue", 0x0000FF},  {"yellow", 0xFFFF00},
+                                                                {"white", 0xFFFFFF}, {"black", 0x000000}};
     for (const auto& [name, rgb] : kNamed) {
         if (value == name) return Color::Hex(rgb);
     }
@@ -30,7 +31,8 @@ public:
     /// False when it is no tag.
     bool Apply(std::string_view tag) {
         auto [name, value] = SplitKeyValue(tag);
-        if (value.size() > 2 && value.starts_with('"') && value.ends_with('"')) value = value.substr(1, value.size() - 2);
+        if (value.size() > 2 && value.starts_with('"') && value.ends_with('"'))
+            value = value.substr(1, value.size() - 2);
         if (name == "color") return OpenColor(value);
         if (name == "size") return OpenSize(value);
         if (tag == "/color") return Close(colors_);

@@ -31,7 +31,8 @@ void TextLayout::AppendOutline(Mesh& mesh, const Rect& box, const TextPaint& pai
         if (placed.character >= paint.visibleCharacters) continue;
         const Glyph& outline = placed.glyph->Outlined(material.outlineWidth);
         const Vec2 position = LineOrigin(placed.line, box, paint.verticalAnchor) + placed.position;
-        if (material.shadowDrop != 0) AppendGlyph(mesh, outline, position - Vec2(0, material.shadowDrop * fontSize_), color);
+        if (material.shadowDrop != 0)
+            AppendGlyph(mesh, outline, position - Vec2(0, material.shadowDrop * fontSize_), color);
         AppendGlyph(mesh, outline, position, color);
     }
 }

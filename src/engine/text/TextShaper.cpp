@@ -26,7 +26,8 @@ int CharactersBefore(const std::string& text, size_t byte) {
 float LargestScale(const RichText& rich, const PangoLayoutLine& line) {
     float scale = rich.SpanAt(static_cast<size_t>(line.start_index)).scale;
     for (const GSList* run = line.runs; run; run = run->next) {
-        scale = std::max(scale, rich.SpanAt(static_cast<size_t>(static_cast<PangoGlyphItem*>(run->data)->item->offset)).scale);
+        scale = std::max(scale,
+                         rich.SpanAt(static_cast<size_t>(static_cast<PangoGlyphItem*>(run->data)->item->offset)).scale);
     }
     return scale;
 }
@@ -37,7 +38,8 @@ Owned<PangoAttrList, pango_attr_list_unref> AttributesOf(const RichText& rich) {
         const RichText::Span& span = rich.spans[i];
         const auto add = [&](PangoAttribute* attribute) {
             attribute->start_index = static_cast<guint>(span.start);
-            attribute->end_index = static_cast<guint>(i + 1 < rich.spans.size() ? rich.spans[i + 1].start : rich.text.size());
+            attribute->end_index =
+                static_cast<guint>(i + 1 < rich.spans.size() ? rich.spans[i + 1].start : rich.text.size());
             pango_attr_list_insert(list.get(), attribute);
         };
         if (span.bold) add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
@@ -147,7 +149,8 @@ float TextShaper::PlaceLine(TextLayout& layout, const RichText& rich, const Pang
             const Glyph& glyph = GlyphOf(*font, info.glyph);
             if (glyph.Box().IsEmpty()) continue;
             const auto byte = static_cast<size_t>(run.item->offset + run.glyphs->log_clusters[i]);
-            layout.glyphs_.push_back({&glyph, position, layout.LineCount(), CharactersBefore(rich.text, byte), rich.SpanAt(byte).color});
+            layout.glyphs_.push_back(
+                {&glyph, position, layout.LineCount(), CharactersBefore(rich.text, byte), rich.SpanAt(byte).color});
         }
     }
     return pen;
