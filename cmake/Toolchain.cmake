@@ -10,6 +10,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 # Option structs are filled by designated initialisers that name only what differs from the default.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# libstdc++ 12 builds std::stable_sort on a function that it deprecates, and clang 19 blames the caller.
+add_compile_options(-Wno-deprecated-declarations)
 # Lets ccache recognise a precompiled header that was merely made again.
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)

@@ -1,0 +1,88 @@
+#include "game/player/ServerDataManager.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "game/app/core/Debug.h"
+#include "game/player/InfoManager.h"
+#include "game/player/save/RecordJson.h"
+#include "game/player/save/SaveCodec.h"
+#include "game/player/save/SavedName.h"
+
+namespace game {
+
+namespace {
+
+struct RestoredPart {
+    ServerSaveType type;
+    int version;
+    StoredPart::Installer install;
+};
+
+template <class Entry>
+std::string RequestBody(const std::vector<Entry>& datas) {
+    return R"({"datas":)" + RecordToJson(datas) + "}";
+}
+
+/// The minimum date for anything but "yyyy-MM-dd HH:mm:ss".
+DateTime ParseRequestTime(const std::string& text) {
+    constexpr std::string_view kPattern = "yyyy-MM-dd HH:mm:ss";
+    if (text.size() != kPattern.size() || text.find(' ') != kPattern.find(' ')) return DateTime::MinValue();
+    return DateTime::Parse(text).value_or(DateTime::MinValue());
+}
+
+}  // namespace
+
+std::string ServerDataManager::BuildUploadBody(const std::vector<ServerSaveType>& parts) const {
+    std::vector<SaveDataModel> datas;
+    for (const ServerSaveType type : parts) {
+        datas.push_back({EnumName(type), SaveCodec::Compression(m_player.GetSaveData(type)),
+                         m_player.DataVersion->GetDateVersion(type)});
+    }
+    return RequestBody(datas);
+}
+
+std::string ServerDataManager::BuildSyncBody(const std::vector<ServerSaveType>& parts) const {
+    std::vector<SaveDataVersionInfo> datas;
+    for (const ServerSaveType type : parts)
+        datas.push_back({EnumName(type), m_player.DataVersion->GetDateVersion(type)});
+    return RequestBody(datas);
+}
+
+bool ServerDataManager::Server_SyncSaveData(const std::vector<SaveDataModel>& datas) {
+    std::vector<RestoredPart> restored;
+    for (const SaveDataModel& entry : datas) {
+        try {
+            const auto type = FromSavedName<ServerSaveType>(entry.key);
+            restored.push_back(
+                {type, entry.version, m_player.GetPart(type)->ParseData(SaveCodec::DeCompression(entry.value))});
+        } catch (const SaveFormatError& error) {
+            Debug::LogError(fmt::format("The account's part {:.40} cannot be read, so nothing is restored: {}",
+                                        entry.key, error.what()));
+            return false;
+        }
+    }
+    // The player's record goes first: what a chest holds depends on the items found.
+    std::ranges::stable_sort(restored, {}, &RestoredPart::type);
+    for (const RestoredPart& part : restored) {
+        part.install();
+        m_player.GetPart(part.type)->SaveLocalData();
+        m_player.DataVersion->UpdateDataVersion(part.type, part.version);
+    }
+    m_player.Inventory->CheckInventorySlot_byLevel();
+    m_player.SetSaveSynced();
+    return true;
+}
+
+void ServerDataManager::UpdateLocalAccountData(const UserAccountModel& account) {
+    m_player.Account->ApplyData(MakeShared<UserData_AccountInfo>(UserData_AccountInfo{
+        .ShareUID = account.share_uid,
+        .UserName = account.name,
+        .NameChangeCount = account.name_change_count,
+        .Pitcture = account.picture,
+        .PictureFrame = account.picture_frame,
+        .LastRequestTime = ParseRequestTime(account.last_request_time),
+    }));
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace game {
+
+/// The kind of an item as the board sees it.
+enum class ItemType : int {
+    Normal = 0,
+    Recharge = 1,
+    Self_Recharge = 2,
+    RechargeBoth = 3,
+    Dispose = 4,
+    Chest = 5,
+    Tab_Reward = 6,
+    Cooker = 7,
+    Special = 8,
+};
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/player/enums/ServerSaveType.h"
+#include "game/player/parts/IBaseUserData.h"
+
+namespace game {
+
+class BoardListener;
+class HudListener;
+class InfoManager;
+class OnlineListener;
+class PanelListener;
+class ShopListener;
+
+/// What all stored parts share: their place in the device store, their upload, and the way to the other parts and
+/// to the listeners. A part always has a record.
+class StoredPart : public IBaseUserData {
+public:
+    /// Puts an already parsed record in place.
+    using Installer = std::function<void()>;
+
+    StoredPart(const StoredPart&) = delete;
+    StoredPart& operator=(const StoredPart&) = delete;
+
+    void ApplyData(const std::string& data) final;
+    void SaveLocalData() final;
+    bool LoadLocalData() final;
+
+    /// Saves on the device, then uploads. Only the board reads the flag: it uploads only when forced.
+    void SaveData(bool isForce = false);
+    /// The first half of ApplyData, so that several parts can be replaced together or not at all.
+    virtual Installer ParseData(const std::string& data) = 0;
+    bool IsStored() const;
+
+protected:
+    enum class Flush { Later, AtOnce };
+
+    /// `uploads` names the parts that SaveData sends.
+    StoredPart(InfoManager& player, std::string key, Flush flush, std::vector<ServerSaveType> uploads);
+
+    virtual void Upload(bool isForce);
+
+    InfoManager& Player() const { return m_player; }
+    BoardListener& BoardView() const;
+    PanelListener& Panels() const;
+    HudListener& Hud() const;
+    ShopListener& ShopView() const;
+    OnlineListener& Online() const;
+
+private:
+    InfoManager& m_player;
+    std::string m_key;
+    Flush m_flush;
+    std::vector<ServerSaveType> m_uploads;
+};
+
+}  // namespace game
