@@ -1,0 +1,41 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+/// Where the current engine's frames are shown and its input comes from: a window, or an unseen surface for pictures.
+/// The logical screen is letterboxed into it at the display's full density. It must not outlive the engine.
+class Display {
+public:
+    struct Options {
+        std::string title;
+        /// Empty: a portrait window that fits the desktop.
+        std::optional<glm::ivec2> size;
+        /// Needs no display server.
+        bool offscreen = false;
+    };
+
+    /// Throws, with a line fit for the player, when there is nothing to draw on.
+    explicit Display(const Options& options);
+    ~Display();
+
+    /// Hands the mouse, the keys, the focus and a request to close to the engine.
+    void PollEvents();
+    /// Draws the world and the canvases, unless the window is minimised.
+    void Present();
+    Bitmap Capture();
+    /// Of the last frame drawn.
+    int DrawCalls() const;
+
+private:
+    class Device;
+    std::unique_ptr<Device> device_;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "game/app/boot/Game.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/text/Localization.h"
+#include "game/app/boot/GameContent.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kFirstScene = "Scene_Init";
+
+}  // namespace
+
+Game::Game(const GameOptions& options) : services_(options.services) {
+    Assets::RequireContent();
+    Localization::SetDeviceLanguage(options.deviceLanguage);
+    engine_.On(FramePhase::Begin, [this] { services_.Poll(); });
+    engine_.On(FramePhase::End, [this] { services_.EndFrame(); });
+    RegisterGameContent();
+    if (options.start) {
+        options.start();
+    } else {
+        engine_.LoadScene(kFirstScene);
+    }
+}
+
+}  // namespace game

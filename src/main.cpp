@@ -1,0 +1,58 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "engine/audio/Mixer.h"
+#include "engine/host/Display.h"
+#include "engine/host/MainLoop.h"
+#include "engine/text/Localization.h"
+#include "game/app/boot/Game.h"
+
+namespace {
+
+constexpr int kSmallestSide = 180, kLargestSide = 8192;
+
+std::string DeviceLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* const locale = std::getenv(variable);
+        if (locale && *locale) return engine::Localization::LanguageOfLocale(locale);
+    }
+    return engine::Localization::kFallbackLanguage;
+}
+
+void Play(const game::GameOptions& options, const engine::Display::Options& window) {
+    const game::Game game(options);
+    engine::Display display(window);
+    engine::Engine::System<engine::Mixer>().OpenDevice();
+    engine::RunMainLoop(display);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    game::GameOptions options{.deviceLanguage = DeviceLanguage()};
+    std::vector<int> size;
+
+    CLI::App app("Quindlebrook, a cat-cafe merge game", "quindlebrook");
+    app.add_option("--data-dir", options.services.dataFolder, "Where saves are kept (default: $XDG_DATA_HOME/quindlebrook)")
+        ->option_text("DIR");
+    app.add_option("--backend", options.services.backendUrl, "The backend's address (default: a local one)")->option_text("URL");
+    app.add_option("--size", size, "The window's size (default: fits the screen)")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(kSmallestSide, kLargestSide))
+        ->option_text("WxH");
+    app.set_version_flag("--version", "Quindlebrook " QUINDLEBROOK_VERSION);
+    CLI11_PARSE(app, argc, argv);
+
+    engine::Display::Options window{.title = "Quindlebrook"};
+    if (!size.empty()) window.size = {size.at(0), size.at(1)};
+    try {
+        Play(options, window);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "quindlebrook: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
