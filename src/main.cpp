@@ -35,9 +35,11 @@ int main(int argc, char** argv) {
     std::vector<int> size;
 
     CLI::App app("Quindlebrook, a cat-cafe merge game", "quindlebrook");
-    app.add_option("--data-dir", options.services.dataFolder, "Where saves are kept (default: $XDG_DATA_HOME/quindlebrook)")
+    app.add_option("--data-dir", options.services.dataFolder,
+                   "Where saves are kept (default: $XDG_DATA_HOME/quindlebrook)")
         ->option_text("DIR");
-    app.add_option("--backend", options.services.backendUrl, "The backend's address (default: a local one)")->option_text("URL");
+    app.add_option("--backend", options.services.backendUrl, "The backend's address (default: a local one)")
+        ->option_text("URL");
     app.add_option("--size", size, "The window's size (default: fits the screen)")
         ->delimiter('x')
         ->expected(2)

@@ -140,16 +140,18 @@ void Driver::TapText(std::string_view text) {
 void Driver::TapWhenReachable(std::string_view wanted, const std::function<int(const UiElement&)>& score) {
     constexpr float kAtRest = 2;
     std::optional<Vec2> target;
-    const bool settled = WaitUntil([&] {
-        const std::optional<Vec2> before = std::exchange(target, std::nullopt);
-        int best = 1;
-        for (const UiElement& element : Ui()) {
-            if (!element.reachable || score(element) < best) continue;
-            best = score(element);
-            target = element.rect.Center();
-        }
-        return before && target && glm::distance(*before, *target) < kAtRest;
-    }, kPatience);
+    const bool settled = WaitUntil(
+        [&] {
+            const std::optional<Vec2> before = std::exchange(target, std::nullopt);
+            int best = 1;
+            for (const UiElement& element : Ui()) {
+                if (!element.reachable || score(element) < best) continue;
+                best = score(element);
+                target = element.rect.Center();
+            }
+            return before && target && glm::distance(*before, *target) < kAtRest;
+        },
+        kPatience);
     if (!settled && !target) {
         throw std::runtime_error(fmt::format("\"{}\" cannot be tapped. On the screen:\n{}", wanted, DescribeUi()));
     }
@@ -187,7 +189,8 @@ Ref<Node> Driver::Find(std::string_view path) const {
 }
 
 bool Driver::Shows(std::string_view text) const {
-    return std::ranges::any_of(Ui(), [&](const UiElement& element) { return element.text.find(text) != std::string::npos; });
+    return std::ranges::any_of(Ui(),
+                               [&](const UiElement& element) { return element.text.find(text) != std::string::npos; });
 }
 
 std::string Driver::DescribeUi() const {

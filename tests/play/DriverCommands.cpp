@@ -67,8 +67,9 @@ Json Elements(const Driver& driver) {
         const Rect& rect = element.rect;
         elements.push_back({{"path", element.path},
                             {"text", element.text},
-                            {"rect", {std::lround(rect.x), std::lround(kScreenHeight - rect.Max().y),
-                                      std::lround(rect.width), std::lround(rect.height)}},
+                            {"rect",
+                             {std::lround(rect.x), std::lround(kScreenHeight - rect.Max().y), std::lround(rect.width),
+                              std::lround(rect.height)}},
                             {"button", element.button},
                             {"reachable", element.reachable}});
     }

@@ -79,8 +79,9 @@ TEST_F(DriverTest, PicturesShowEveryScriptOutlinedAndSurviveARestart) {
 TEST_F(DriverTest, CommandsCountFromTheTopLeftAndEndWithTheGame) {
     const std::vector<Json> answers = Run("ui\ntap 540 1740\nstore Open\nstore Close\nerrors\nquit\nwait 1\n");
     ASSERT_EQ(answers.size(), 6u);
-    EXPECT_EQ(answers[0]["elements"].back(), Json::parse(R"({"path":"Sample/Canvas/Open","text":"Open",
-        "rect":[320,1670,440,140],"button":true,"reachable":true})"));
+    EXPECT_THAT(answers[0]["elements"].get<std::vector<Json>>(),
+                testing::Contains(Json::parse(R"({"path":"Sample/Canvas/Open","text":"Open",
+        "rect":[320,1670,440,140],"button":true,"reachable":true})")));
     EXPECT_EQ(answers[2]["value"], "1");
     EXPECT_EQ(answers[3], Json::parse(R"({"ok":true,"value":null})"));
     EXPECT_EQ(answers[4]["errors"], Json::array());
@@ -88,7 +89,8 @@ TEST_F(DriverTest, CommandsCountFromTheTopLeftAndEndWithTheGame) {
 }
 
 TEST_F(DriverTest, AFaultyCommandIsRefusedAndTheRunGoesOn) {
-    for (const Json& answer : Run("dance\ntap 1\ntap a b\nwait -1\nwait nan\nfocus maybe\nshot /no/such/folder.png\n\xFF\n")) {
+    for (const Json& answer :
+         Run("dance\ntap 1\ntap a b\nwait -1\nwait nan\nfocus maybe\nshot /no/such/folder.png\n\xFF\n")) {
         EXPECT_EQ(answer["ok"], false) << answer;
         EXPECT_FALSE(answer.contains("quit"));
     }

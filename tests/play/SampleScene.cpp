@@ -35,8 +35,11 @@ void BuildWorld(Node& root) {
 }
 
 void BuildGreetings(Node& canvas) {
-    const std::pair<const char*, const char*> greetings[] = {{"Welcome to the <color=#F6B93B>café</color>!", "Brown_Shadow"},
-        {"고양이 카페에 어서 오세요", "Blue"}, {"猫カフェへようこそ", "Pink"}, {"ยินดีต้อนรับสู่คาเฟ่แมว", "Green"}};
+    const std::pair<const char*, const char*> greetings[] = {
+        {"Welcome to the <color=#F6B93B>café</color>!", "Brown_Shadow"},
+        {"고양이 카페에 어서 오세요", "Blue"},
+        {"猫カフェへようこそ", "Pink"},
+        {"ยินดีต้อนรับสู่คาเฟ่แมว", "Green"}};
     float y = -260;
     for (const auto& [text, outline] : greetings) {
         Node& line = canvas.AddChild("Greeting").Place(Anchor::Top, {0, std::exchange(y, y - 100)}, {1000, 90});
@@ -49,7 +52,8 @@ void BuildList(Node& canvas) {
     Node& content = *AddScrollView(list).content;
     content.Add<VerticalLayoutGroup>(20);
     for (int i = 1; i <= 20; ++i) {
-        AddButton(content.AddChild(fmt::format("Row{}", i)).SetSize({760, 140}), "kit_button_sky", fmt::format("Row {}", i));
+        AddButton(content.AddChild(fmt::format("Row{}", i)).SetSize({760, 140}), "kit_button_sky",
+                  fmt::format("Row {}", i));
     }
 }
 
@@ -58,16 +62,24 @@ void OpenPopup(Node& canvas) {
     popup.Add<Image>(Color::Black().WithAlpha(0.5f));
     Node& panel = popup.AddChild("Panel").Place({0, -200}, {820, 640}).SetLocalScale(0);
     panel.Add<Image>("kit_panel");
-    Text& body = panel.AddChild("Body").Stretch(70, 70, 70, 220).Add<Text>(
-        "A long line wraps and shrinks until it fits its box, <size=150%>large</size> words and "
-        "<color=#E86A7C>colours</color> included: 1,234,567.", 80, kCocoa);
+    Text& body = panel.AddChild("Body")
+                     .Stretch(70, 70, 70, 220)
+                     .Add<Text>(
+                         "A long line wraps and shrinks until it fits its box, <size=150%>large</size> words and "
+                         "<color=#E86A7C>colours</color> included: 1,234,567.",
+                         80, kCocoa);
     body.SetAutoSize(30);
     Node& close = panel.AddChild("Close").Place(Anchor::Bottom, {0, 130}, {360, 120});
     AddButton(close, "kit_button_berry", "Close").onClick.Add([&popup] { popup.Destroy(); });
     TweenScale(panel, 1.0f, 0.3).SetEase(Ease::OutBack);
-    popup.AddChild("Stars").Place({0, 140}, {0, 0}).Add<ParticleSystem>(ParticleSettings{
-        .sprites = {Sprite::Named("fx_star")}, .colors = {Color::Hex(0xF6B93B)}, .burst = 24, .lifetime = {1, 1.5f},
-        .speed = {300, 700}, .size = {40, 80}});
+    popup.AddChild("Stars")
+        .Place({0, 140}, {0, 0})
+        .Add<ParticleSystem>(ParticleSettings{.sprites = {Sprite::Named("fx_star")},
+                                              .colors = {Color::Hex(0xF6B93B)},
+                                              .burst = 24,
+                                              .lifetime = {1, 1.5f},
+                                              .speed = {300, 700},
+                                              .size = {40, 80}});
 }
 
 void BuildScene(Node& root) {

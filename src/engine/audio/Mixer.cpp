@@ -1,6 +1,8 @@
 #include "engine/audio/Mixer.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/scene/Engine.h"
 
@@ -19,6 +21,25 @@ float Limit(float sample) {
     const float excess = std::abs(sample) - kKnee;
     return excess <= 0 ? sample : std::copysign(kKnee + kRoom * std::tanh(excess / kRoom), sample);
 }
+
+/// ALSA prints a screenful of complaints on a machine without a sound card.
+class MutedStandardError {
+public:
+    MutedStandardError() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedStandardError() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    MutedStandardError(const MutedStandardError&) = delete;
+    MutedStandardError& operator=(const MutedStandardError&) = delete;
+
+private:
+    int saved_ = dup(STDERR_FILENO);
+};
 
 }  // namespace
 
@@ -57,6 +78,7 @@ Mixer::~Mixer() {
 
 bool Mixer::OpenDevice() {
     if (device_) return true;
+    const MutedStandardError muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec format{.freq = AudioClip::kSampleRate,
                          .format = AUDIO_F32SYS,

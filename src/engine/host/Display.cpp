@@ -99,8 +99,8 @@ private:
 Display::Device::Device(const Options& options) : video_(options.offscreen) {
     if (video_.FellBack()) throw std::runtime_error("the display cannot be reached");
     const glm::ivec2 size = options.size ? *options.size : SizeForDesktop();
-    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!window_) Fail("the window cannot be opened");
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!renderer_ || SDL_SetRenderDrawBlendMode(Renderer(), Premultiplied()) != 0) Fail("OpenGL is not available");
@@ -118,26 +118,22 @@ Vec2 Display::Device::ToScreen(int x, int y) const {
 
 void Display::Device::Handle(const SDL_Event& event) const {
     switch (event.type) {
-        case SDL_QUIT:
-            return Engine::Current().Quit();
+        case SDL_QUIT: return Engine::Current().Quit();
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Engine::Current().SetFocus(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Engine::Current().SetFocus(false);
             return;
-        case SDL_MOUSEMOTION:
-            return Input::FeedPointerMove(ToScreen(event.motion.x, event.motion.y));
+        case SDL_MOUSEMOTION: return Input::FeedPointerMove(ToScreen(event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) Input::FeedPointerDown(ToScreen(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                Input::FeedPointerDown(ToScreen(event.button.x, event.button.y));
             return;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) Input::FeedPointerUp(ToScreen(event.button.x, event.button.y));
             return;
-        case SDL_MOUSEWHEEL:
-            return Input::FeedWheel(event.wheel.preciseY);
-        case SDL_KEYDOWN:
-            return HandleKey(event.key);
-        case SDL_TEXTINPUT:
-            return Input::FeedText(event.text.text);
+        case SDL_MOUSEWHEEL: return Input::FeedWheel(event.wheel.preciseY);
+        case SDL_KEYDOWN: return HandleKey(event.key);
+        case SDL_TEXTINPUT: return Input::FeedText(event.text.text);
     }
 }
 
@@ -193,7 +189,8 @@ void Display::Device::SyncTextures() {
 }
 
 Display::Device::Texture Display::Device::CreateTexture(const TextureAtlas::Page& page) const {
-    Texture texture(SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page.width, page.height));
+    Texture texture(
+        SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page.width, page.height));
     if (!texture) Fail("a texture cannot be made");
     SDL_SetTextureBlendMode(texture.get(), Premultiplied());
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -218,7 +215,8 @@ void Display::Present() {
 Bitmap Display::Capture() {
     const SDL_Rect box = device_->Draw();
     Bitmap picture(box.w, box.h);
-    if (SDL_RenderReadPixels(device_->Renderer(), &box, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(), box.w * kPixelBytes) != 0) {
+    if (SDL_RenderReadPixels(device_->Renderer(), &box, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(),
+                             box.w * kPixelBytes) != 0) {
         Fail("the picture cannot be read back");
     }
     return picture;

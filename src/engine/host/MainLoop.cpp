@@ -26,7 +26,8 @@ void RunMainLoop(Display& display) {
         engine.RunFrame(std::min(elapsed.count(), kLongestFrame));
         display.Present();
 
-        const auto period = SteadyClock::duration(std::chrono::seconds(1)) / std::max(engine.settings.targetFrameRate, 1);
+        const auto period =
+            SteadyClock::duration(std::chrono::seconds(1)) / std::max(engine.settings.targetFrameRate, 1);
         due = std::max(due + period, SteadyClock::now());
         std::this_thread::sleep_until(due);
     }

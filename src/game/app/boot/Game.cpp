@@ -2,9 +2,12 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/text/Localization.h"
-#include "game/app/boot/GameContent.h"
 
 namespace game {
+
+// TODO(core): include game/app/boot/GameContent.h instead
+void RegisterGameContent();
+
 namespace {
 
 constexpr const char* kFirstScene = "Scene_Init";
