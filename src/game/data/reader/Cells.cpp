@@ -6,9 +6,9 @@
 #include <charconv>
 #include <span>
 #include <stdexcept>
-#include <utility>
 
 #include "game/app/core/Debug.h"
+#include "game/app/core/utils/EnumNames.h"
 #include "game/data/BaseInfo.h"
 #include "game/data/CutSceneType.h"
 #include "game/data/RewardType.h"
@@ -18,33 +18,38 @@ namespace game {
 namespace Cells {
 namespace {
 
-using EnumName = std::pair<std::string_view, int>;
-
-constexpr EnumName kRewardTypeNames[] = {
-    {"None", 0},
-    {"EXP", 1},
-    {"Jewel", 2},
-    {"Gold", 3},
-    {"Energy", 4},
-    {"Infinite_Energy", 5},
-    {"Time_Skip_Recharge", 6},
-    {"Time_Skip_Cooking", 7},
-    {"Item", 8},
-    {"Inventory_Slot_Unlock", 9},
-    {"Character_Employee", 200},
-    {"Star", 500},
-    {"Seasonpass_Exp", 900},
+constexpr NamedValue<RewardType> kRewardTypeNames[] = {
+    {RewardType::None, "None"},
+    {RewardType::EXP, "EXP"},
+    {RewardType::Jewel, "Jewel"},
+    {RewardType::Gold, "Gold"},
+    {RewardType::Energy, "Energy"},
+    {RewardType::Infinite_Energy, "Infinite_Energy"},
+    {RewardType::Time_Skip_Recharge, "Time_Skip_Recharge"},
+    {RewardType::Time_Skip_Cooking, "Time_Skip_Cooking"},
+    {RewardType::Item, "Item"},
+    {RewardType::Inventory_Slot_Unlock, "Inventory_Slot_Unlock"},
+    {RewardType::Character_Employee, "Character_Employee"},
+    {RewardType::Star, "Star"},
+    {RewardType::Seasonpass_Exp, "Seasonpass_Exp"},
 };
 
-constexpr EnumName kCutSceneTypeNames[] = {
-    {"Dialog", 1},    {"Emoji", 2},        {"OutBubble_Left", 3},  {"OutBubble_Right", 4}, {"OutBubble_Center", 5},
-    {"Selection", 6}, {"CameraEffect", 7}, {"AnimationEffect", 8}, {"Article", 9},
+constexpr NamedValue<CutSceneType> kCutSceneTypeNames[] = {
+    {CutSceneType::Dialog, "Dialog"},
+    {CutSceneType::Emoji, "Emoji"},
+    {CutSceneType::OutBubble_Left, "OutBubble_Left"},
+    {CutSceneType::OutBubble_Right, "OutBubble_Right"},
+    {CutSceneType::OutBubble_Center, "OutBubble_Center"},
+    {CutSceneType::Selection, "Selection"},
+    {CutSceneType::CameraEffect, "CameraEffect"},
+    {CutSceneType::AnimationEffect, "AnimationEffect"},
+    {CutSceneType::Article, "Article"},
 };
 
-std::span<const EnumName> NamesOf(RewardType) {
+std::span<const NamedValue<RewardType>> NamesOf(RewardType) {
     return kRewardTypeNames;
 }
-std::span<const EnumName> NamesOf(CutSceneType) {
+std::span<const NamedValue<CutSceneType>> NamesOf(CutSceneType) {
     return kCutSceneTypeNames;
 }
 
@@ -78,8 +83,8 @@ std::optional<bool> TryParseBool(std::string_view text) {
 
 template <class Enum>
 std::optional<Enum> TryParseEnum(std::string_view text) {
-    for (const auto& [name, value] : NamesOf(Enum{})) {
-        if (name == Trim(text)) return static_cast<Enum>(value);
+    for (const auto& [value, name] : NamesOf(Enum{})) {
+        if (name == Trim(text)) return value;
     }
     if (const auto number = TryParseInt(text)) return static_cast<Enum>(*number);
     return std::nullopt;
