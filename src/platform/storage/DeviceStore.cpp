@@ -60,7 +60,7 @@ std::vector<std::string> DeviceStore::Keys(const std::string& prefix) const {
 }
 
 void DeviceStore::SetString(const std::string& key, std::string value) {
-    if (wiped_) return;
+    if (wiped_ || frozen_) return;
     const auto [entry, isNew] = values_.try_emplace(key);
     if (!isNew && entry->second == value) return;
     entry->second = std::move(value);
@@ -72,12 +72,18 @@ void DeviceStore::SetInt(const std::string& key, int value) {
 }
 
 void DeviceStore::DeleteKey(const std::string& key) {
-    if (values_.erase(key) > 0) pendingKeys_.insert(key);
+    if (!frozen_ && values_.erase(key) > 0) pendingKeys_.insert(key);
 }
 
 void DeviceStore::Wipe() {
     for (const std::string& key : Keys()) DeleteKey(key);
     wiped_ = true;
+}
+
+void DeviceStore::Freeze() {
+    pendingKeys_.clear();
+    afterCommit_.clear();
+    frozen_ = true;
 }
 
 void DeviceStore::Flush() {

@@ -41,6 +41,9 @@ public:
     /// the way out must not bring half a player back.
     void Wipe();
     bool IsWiped() const { return wiped_; }
+    /// Forgets what is not yet committed and ignores all later writes of this run, so that the disk keeps the last
+    /// good save.
+    void Freeze();
 
     /// Asks for the writes to reach the disk at the end of this frame, even while a failed commit is backing off.
     void Flush();
@@ -70,6 +73,7 @@ private:
     int framesUntilRetry_ = 0;
     bool failing_ = false;
     bool wiped_ = false;
+    bool frozen_ = false;
     bool diskFull_ = false;
 };
 

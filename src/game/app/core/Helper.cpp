@@ -1,5 +1,6 @@
 #include "game/app/core/Helper.h"
 
+#include "engine/ui/layout/ContentSizeFitter.h"
 #include "game/app/core/utils/ValueUtil.h"
 
 namespace game::Helper {
@@ -41,6 +42,12 @@ Rect GetWorldRect(const Node& rectTransform) {
     const Vec2 corner = rectTransform.LocalToWorld().Apply(rectTransform.LocalRect().Min());
     const Vec2 size = rectTransform.Size() * Vec2(rectTransform.WorldScale());
     return {corner.x, corner.y, size.x, size.y};
+}
+
+Task<> RefreshContentSize(ContentSizeFitter& sizeFitter) {
+    sizeFitter.SetFits(kAxisY, false);
+    co_await NextFrame();
+    sizeFitter.SetFits(kAxisY, true);
 }
 
 Ref<Node> FindChildGameObject(Ref<Node> go, std::string_view Name) {

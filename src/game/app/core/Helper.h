@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ui/UiFwd.h"
 #include "game/app/core/Prelude.h"
 
 /// The small rules that board, panels, shop and the player's state share.
@@ -29,6 +30,8 @@ double GetCookingTime(const std::vector<int>& pIngredientList, int m_nCookerLeve
 
 /// Starts at the element's lower left corner, wherever turning or mirroring has put that.
 Rect GetWorldRect(const Node& rectTransform);
+/// Has the fitter work out its height anew in the next frame.
+Task<> RefreshContentSize(ContentSizeFitter& sizeFitter);
 
 /// Depth first below `go`, which may be empty.
 Ref<Node> FindChildGameObject(Ref<Node> go, std::string_view Name);
