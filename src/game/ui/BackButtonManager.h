@@ -20,6 +20,7 @@ public:
 
 private:
     void OpenExitPopup();
+    Task<> QuitAfterTimeout();
 
     int _openedPopupCount = 0;
     Ref<Node> m_pExitPopup;

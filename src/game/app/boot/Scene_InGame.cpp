@@ -1,0 +1,235 @@
+#include "game/app/boot/Scene_InGame.h"
+
+#include "game/app/boot/AppInstance.h"
+#include "game/app/boot/LoadingManage.h"
+#include "game/app/core/DataStackManager.h"
+#include "game/app/core/EventDelegateManager.h"
+#include "game/app/core/TimerManager.h"
+#include "game/app/core/pools/ObjectPool.h"
+#include "game/online/ADManager.h"
+#include "game/online/FirebaseManager.h"
+#include "game/online/IAPManager.h"
+#include "game/online/ServerMetadata.h"
+#include "game/player/InfoManager.h"
+#include "game/ui/CommonUIHelper.h"
+#include "game/ui/DataStack_InGame.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/hud/CommonUIManage.h"
+#include "game/ui/hud/UI_TopManage.h"
+#include "platform/Services.h"
+
+namespace game {
+namespace {
+
+constexpr int kFirstWorld = 1;
+constexpr double kLoadingLingerSeconds = 1;
+/// Lets a reopened popup settle before the tutorial points into it.
+constexpr double kTutorialResumeSeconds = 1;
+
+// The items whose popups the tutorial walks through.
+constexpr int kFirstGeneratorItem = 100004;
+constexpr int kExplainedOrderItem = 101004;
+constexpr int kSecondGeneratorItem = 110004;
+
+}  // namespace
+
+bool Scene_InGame::IsIngameTutorial(int lastTutorialIdx) {
+    const TutorialType step{lastTutorialIdx};
+    return step >= TutorialType::StartIngame && step <= TutorialType::QuestComplete10;
+}
+
+void Scene_InGame::Awake() {
+    _dataStack = MakeShared<DataStack_InGame>();
+    DataStackManager::Instance()->Push(_dataStack);
+    CommonUIHelper::Instance()->SetDataStack(_dataStack);
+    _dataStack->CurrentWorldIndex = kFirstWorld;
+    InfoManager::Instance()->SetDataStack();
+}
+
+void Scene_InGame::Destroy() {
+    // TODO(orders): if (const auto hints = RegularHintManager::Instance()) hints->OnDestroy();
+}
+
+Task<> Scene_InGame::Init() {
+    struct Step {
+        const char* name;
+        void (Scene_InGame::*run)();
+    };
+    static constexpr std::array<Step, 9> kSteps{{
+        {"context", &Scene_InGame::FillContext},
+        {"pause", nullptr},
+        {"pools", &Scene_InGame::InitPicking},
+        {"panels", &Scene_InGame::InitPanels},
+        {"board", &Scene_InGame::InitBoardAndWorld},
+        {"shop", &Scene_InGame::InitShopAndHints},
+        {"daily resets", &Scene_InGame::InitDay},
+        {"session", &Scene_InGame::InitSession},
+        {"loading screen", &Scene_InGame::FinishLoading},
+    }};
+    static constexpr std::array kDots{&LoadingManage::AddOneDot, &LoadingManage::AddTwoDot, &LoadingManage::AddThreeDot};
+
+    for (size_t i = 0; i < kSteps.size(); ++i) {
+        const Step& step = kSteps.at(i);
+        try {
+            if (step.run) std::invoke(step.run, this);
+            std::invoke(kDots.at(i % kDots.size()), *m_pObject_CanvasLoading->GetComponent<LoadingManage>());
+        } catch (const std::exception& error) {
+            co_return AppInstance::Instance()->FailStartup(step.name, error);
+        }
+        co_await NextFrame();
+    }
+}
+
+void Scene_InGame::FillContext() {
+    _dataStack->TopLayer_ForQuest = m_pTopLayer_ForQuest;
+    _dataStack->InventoryButtonPanel = m_pObject_Inventory;
+    _dataStack->Canvas_Board = m_pObject_CanvasBoard;
+}
+
+void Scene_InGame::InitPicking() {
+    // TODO(board): m_pObject_CanvasBoard->GetComponent<PickingComponent>()->Init();
+    // TODO(board): _dataStack->ObjectPool->Init();
+}
+
+void Scene_InGame::InitPanels() {
+    // TODO(board_panels): _dataStack->DimBoardManage->Init();
+
+    // TODO(orders): _dataStack->QuestManage->Init();
+
+    // TODO(board_panels): _dataStack->BottomDescriptionManage->Init();
+    // TODO(board_panels): _dataStack->InventoryManage->Init();
+    _dataStack->CommonUIManage->Init();
+    // TODO(board_panels): m_pObject_Home->GetComponent<Bottom_HomeButtonManage>()->Init();
+}
+
+void Scene_InGame::InitBoardAndWorld() {
+    // TODO(board): m_pPannelManageObject->GetComponent<PanelManage>()->Init();
+
+    // TODO(orders): _dataStack->QuestManage->UpdateQuestList();
+
+    // TODO(shop): UIManager::Instance()->LevelUpRewardPopup->Init();
+    // TODO(shop): CommonUIHelper::Instance()->OnCreateCollectionBook();
+    InfoManager::Instance()->Quest->CheckNewQuestData();
+    // TODO(world): AreaManager::Instance()->Init();
+    // TODO(world): AreaManager::Instance()->SetQuestMark();
+}
+
+void Scene_InGame::InitShopAndHints() {
+    const Shared<UserData_Shop> shop = InfoManager::Instance()->Shop;
+    const bool isShopOpen = shop->IsShopDataAvailable();
+    if (isShopOpen) shop->CheckShopDataTimer();
+    _dataStack->TopManage->ActiveShop(isShopOpen);
+    if (isShopOpen) UIManager::Instance()->InitShop();
+
+    // TODO(orders): RegularHintManager::CreateInstance()->Init();
+}
+
+void Scene_InGame::InitDay() {
+    const Ptr<InfoManager> player = InfoManager::Instance();
+    ArmNewDayTimer();
+    ServerMetadata::Init();
+    CommonUIHelper::Instance()->InitDailyMissionPopup();
+    if (player->DailyQuest->ShouldReset()) player->DailyQuest->ResetAll();
+    if (player->Shop->ShouldResetVideoRewards()) player->Shop->ResetVideoBonus();
+}
+
+void Scene_InGame::InitSession() {
+    InfoManager::Instance()->DailyQuest->StartDailyQuestTimer();
+    const std::string userId = SignedInUserId();
+    platform::Services::Current().Analytics().SetUserId(userId);
+    platform::Services::Current().CrashLog().SetUserId(userId);
+}
+
+void Scene_InGame::FinishLoading() {
+    StartRoutine(WaitForLoading());
+}
+
+Task<> Scene_InGame::WaitForLoading() {
+    co_await Delay(kLoadingLingerSeconds);
+    try {
+        FirebaseManager::LogEvent("INITIAL_LAUNCH_FUNNEL", "STEP", "Loading Finished");
+        UIManager::Instance()->Init();
+        UIManager::Instance()->CloseLevelUpRewardPopup();
+        co_await ShowFirstScreen();
+        m_pObject_CanvasLoading->SetActive(false);
+        IAPManager::Instance()->OnInGameReady();
+    } catch (const std::exception& error) {
+        AppInstance::Instance()->FailStartup("first screen", error);
+    }
+}
+
+Task<> Scene_InGame::ShowFirstScreen() {
+    const Shared<UserData> user = InfoManager::Instance()->UserData;
+    if (!user->CutScenePlayed()) {
+        StartOpening();
+    } else if (user->IsIngameTutorialAllDone()) {
+        OpenFirstView(false);
+        CheckForDailyReward();
+    } else if (const int lastStep = user->GetLastCompletedIngameTutorial(); lastStep > 0) {
+        co_await ResumeTutorial(lastStep);
+    } else {
+        StartTutorial();
+    }
+}
+
+void Scene_InGame::StartOpening() {
+    // TODO(world): in place of the next line, CutSceneManager::Instance()->StartCutScene(1, [self = Ref<Scene_InGame>(this)] { self->StartTutorial(); });
+    StartTutorial();
+}
+
+void Scene_InGame::StartTutorial() {
+    OpenFirstView(false);
+    CommonUIHelper::Instance()->OnCreateTutorialPopup(TutorialType::StartIngame);
+}
+
+Task<> Scene_InGame::ResumeTutorial(int lastTutorialIndex) {
+    OpenFirstView(IsIngameTutorial(lastTutorialIndex));
+    CheckAndShowPopup(lastTutorialIndex);
+    co_await Delay(kTutorialResumeSeconds);
+    CommonUIHelper::Instance()->OnCreateTutorialPopup(TutorialType{lastTutorialIndex + 1});
+}
+
+void Scene_InGame::OpenFirstView(bool isBoard) {
+    _dataStack->ChangeGameView(isBoard || _dataStack->IsWorldViewRefused());
+}
+
+void Scene_InGame::CheckAndShowPopup(int lastTutorialIndex) {
+    using enum TutorialType;
+    const Ref<CommonUIHelper> popups = CommonUIHelper::Instance();
+    switch (TutorialType{lastTutorialIndex}) {
+        case MergeGenerator1_3: return popups->OnCreateIngameItemLevelUpPopup(kFirstGeneratorItem);
+        case OpenItemInfo1_1:
+        case OpenItemInfo1_2: return popups->OpenItemDescriptionPopup(kExplainedOrderItem);
+        case OutMeta1_1:
+        case OutMeta2_1:
+        case OutMeta3_1:
+        case OutMeta4_1:
+        case OutMeta5_1: return popups->OpenOutGameQuestPopup();
+        case BottomDesc1:
+        case GeneratorInfo2_1: return popups->OpenItemDescriptionPopup(kSecondGeneratorItem);
+        default: return;
+    }
+}
+
+void Scene_InGame::CheckForDailyReward() {
+    if (ADManager::Instance()->IsAdReady()) _dataStack->OfferDailyPopup();
+}
+
+void Scene_InGame::ArmNewDayTimer() {
+    const DateTime today = DateTime::Today();
+    TimerManager::Instance()->AddTimer(TimerType::NewDay, today.AddDays(1), [today](const TransformerEvent&) { OnDone_NewDay(today); });
+}
+
+void Scene_InGame::OnDone_NewDay(DateTime armedOn) {
+    ArmNewDayTimer();
+    // Frame time can run ahead of the clock.
+    if (DateTime::Today() == armedOn) return;
+
+    const Ptr<InfoManager> player = InfoManager::Instance();
+    player->UserData->ResetDaily();
+    player->DailyQuest->ResetAll();
+    EventDelegateManager::Instance()->DayChanged();
+    player->Shop->ResetVideoBonus();
+}
+
+}  // namespace game

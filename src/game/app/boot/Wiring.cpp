@@ -1,0 +1,40 @@
+#include "game/app/boot/Wiring.h"
+
+#include "game/app/boot/PlayerHudListener.h"
+#include "game/app/core/SoundManager.h"
+#include "game/app/core/assets/SpriteManager.h"
+#include "game/data/Metadata.h"
+#include "game/online/PlayerOnlineListener.h"
+#include "game/player/InfoManager.h"
+
+namespace game {
+namespace {
+
+SoundManager::Switches ReadSoundSwitches() {
+    const Shared<ClientDataItem> client = InfoManager::Instance()->Client->GetClientData();
+    return {.IsBGMOn = client->IsBGMOn, .IsSFXOn = client->IsSFXOn};
+}
+
+std::string ItemImageOf(int itemIndex) {
+    const auto item = Metadata::IngameItem.GetInfo(itemIndex);
+    return item ? item->image : std::string();
+}
+
+}  // namespace
+
+void WireLayers(InfoManager& player) {
+    SoundManager::CreateInstance()->readSwitches = ReadSoundSwitches;
+    SpriteManager::CreateInstance()->itemImageOf = ItemImageOf;
+
+    // TODO(board): player.Listeners.Board = std::make_shared<PlayerBoardListener>();
+
+    // TODO(board_panels): player.Listeners.Panels = std::make_shared<PlayerPanelListener>(); orders fills in its half
+
+    player.Listeners.Hud = std::make_shared<PlayerHudListener>();
+
+    // TODO(shop): player.Listeners.Shop = std::make_shared<PlayerShopListener>();
+
+    player.Listeners.Online = std::make_shared<PlayerOnlineListener>();
+}
+
+}  // namespace game

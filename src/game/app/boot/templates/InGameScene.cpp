@@ -1,0 +1,56 @@
+#include "game/app/boot/templates/InGameScene.h"
+
+#include "game/app/boot/Scene_InGame.h"
+#include "game/app/boot/templates/StartupScreens.h"
+#include "game/app/core/pools/ObjectPool.h"
+#include "game/ui/DataStack_InGame.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/kit/Kit.h"
+#include "game/ui/templates/UiTemplates.h"
+
+namespace game {
+namespace {
+
+void AddObjectPool(Node& root) {
+    using Pellwick::Utils::ObjectPool;
+    root.AddChild("ObjectPool").Add<ObjectPool>().started.Add([](ObjectPool& pool) { DataStack_InGame::Current()->ObjectPool = pool; });
+}
+
+void AddBoardView(Scene_InGame& scene) {
+    Node& canvas = kit::Layer(scene.GetNode(), "Canvas_Board", kit::Order::Board);
+    scene.m_pObject_CanvasBoard = canvas;
+    // TODO(board): scene.m_pPannelManageObject = BuildBoard(canvas); it also adds the canvas's PickingComponent
+
+    // TODO(orders): BuildOrderStrip(canvas);
+
+    // TODO(board_panels): BuildBoardPanels(canvas); assign scene.m_pObject_Inventory and scene.m_pObject_Home
+
+    scene.m_pTopLayer_ForQuest = kit::Layer(canvas, "TopLayer_ForQuest", kit::Order::BoardTop);
+}
+
+/// Each folder puts its popups below the manager's popup canvas and assigns the manager's fields.
+void AddScenePopups([[maybe_unused]] UIManager& manager) {
+    // TODO(board_panels): AddBoardPanelPopups(manager);
+
+    // TODO(orders): AddOrderPopups(manager);
+
+    // TODO(world): AddWorldPopups(manager);
+
+    // TODO(shop): AddShopPopups(manager);
+}
+
+}  // namespace
+
+void BuildInGameScene(Node& root) {
+    auto& scene = root.Add<Scene_InGame>();
+    AddObjectPool(root);
+
+    // TODO(world): BuildWorld(root.AddChild("World")); with its camera, AreaManager and CharacterBehaviourManager
+
+    AddBoardView(scene);
+    AddHud(root);
+    AddScenePopups(AddUIManager(root));
+    scene.m_pObject_CanvasLoading = AddLoadingScreen(root);
+}
+
+}  // namespace game

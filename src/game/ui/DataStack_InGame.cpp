@@ -1,0 +1,115 @@
+#include "game/ui/DataStack_InGame.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "game/app/core/DataStackManager.h"
+#include "game/app/core/EventDelegateManager.h"
+#include "game/app/core/SoundManager.h"
+#include "game/data/GameDefine.h"
+#include "game/online/ADManager.h"
+#include "game/player/InfoManager.h"
+#include "game/ui/CommonUIHelper.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/hud/CommonUIManage.h"
+
+namespace game {
+namespace {
+
+constexpr int kLastQuestWave = 17;
+/// The housing quest after which the starter package is offered.
+constexpr int kStarterPackageQuest = 5;
+constexpr int kRaisedBehaviourRate = 6;
+
+}  // namespace
+
+Shared<DataStack_InGame> DataStack_InGame::Current() {
+    const Ptr<DataStackManager> stack = DataStackManager::Instance();
+    return stack ? stack->Find<DataStack_InGame>() : nullptr;
+}
+
+void DataStack_InGame::ChangeGameView(bool IsInGame) {
+    // TODO(board): if (!BoardManage) return;
+    if (!Canvas_CommonUI) return;
+    // TODO(orders): if (!QuestManage) return;
+    if (!IsInGame && IsWorldViewRefused()) return;
+
+    if (IsInGame != IsIngame) ++_characterBehaviourUpdateRate;
+    IsIngame = IsInGame;
+    Input::SetMultiTouchEnabled(!IsInGame);
+    SetBoardOpen(IsInGame);
+    SetBoardTouchable(IsInGame);
+    IsInGame ? ShowBoardView() : ShowWorldView();
+    EventDelegateManager::Instance()->IngameTransit(IsIngame);
+}
+
+bool DataStack_InGame::IsWorldViewRefused() const {
+    const Shared<UserData_Quest> orders = InfoManager::Instance()->Quest;
+    return orders->GetQuestDataItem() && orders->GetCurrentQuestWaveIndex() == kLastQuestWave && orders->GetAllRemainQuestIndex().empty();
+}
+
+void DataStack_InGame::ShowBoardView() {
+    // TODO(orders): QuestManage->UpdateRewardList();
+    CommonUIManage->SetUIType(UIType::InGame);
+    SoundManager::Instance()->Play("BGM_Board", SoundType::BGM);
+    CheckIngameTutorial();
+}
+
+void DataStack_InGame::ShowWorldView() {
+    CommonUIManage->SetUIType(UIType::OutGame);
+    // TODO(board): BoardManage->SetSelectNone();
+    CheckForDailyReward();
+    SoundManager::Instance()->Play("BGM_World_1", SoundType::BGM);
+    UIManager::Instance()->DisableRegularHand();
+}
+
+void DataStack_InGame::SetBoardOpen([[maybe_unused]] bool isOpen) {
+    // TODO(board): isOpen ? BoardManage->OpenBoard() : BoardManage->CloseBoard();
+}
+
+void DataStack_InGame::SetBoardTouchable(bool isTouchable) {
+    for (const Ref<GraphicRaycaster>& raycaster : IngameRayCaster) raycaster->SetEnabled(isTouchable);
+}
+
+void DataStack_InGame::CheckIngameTutorial() {
+    const Shared<UserData> user = InfoManager::Instance()->UserData;
+    if (user->IsIngameTutorialAllDone() || user->IsTutorialDone(TutorialType::StartIngame)) return;
+    CommonUIHelper::Instance()->OnCheckTutorialUserAction(TutorialType::StartIngame);
+}
+
+void DataStack_InGame::CheckForDailyReward() {
+    // TODO(world): if (AreaManager::Instance()->IsPlaying() || AreaManager::Instance()->LcokOtherAction()) return;
+    OfferDailyPopup();
+}
+
+void DataStack_InGame::OfferDailyPopup() {
+    const Ptr<InfoManager> player = InfoManager::Instance();
+    const bool isAttendanceDue = !player->DailyReward->IsAttendaceRewarded() && player->Quest->GetCurrentQuestWaveIndex() >= GameDefine::open_questwave_attendance;
+    if (isAttendanceDue && ADManager::Instance()->IsAdReady()) return CommonUIHelper::Instance()->OpenDailyRewardPopup();
+    if (player->OutGameQuest->IsQuestDone(kStarterPackageQuest) && player->Client->ShouldShowStarterPackagePopup()) {
+        UIManager::Instance()->OpenStarterPackagePopup();
+    }
+}
+
+void DataStack_InGame::RaiseCharacterBehaviourRate() {
+    _characterBehaviourUpdateRate = kRaisedBehaviourRate;
+}
+
+void DataStack_InGame::SetCommonUI_TouchLimit(bool IsTouch) {
+    Canvas_CommonUI->GetComponent<GraphicRaycaster>()->SetEnabled(IsTouch);
+}
+
+void DataStack_InGame::SetActiveInGameUI(bool active) {
+    Canvas_CommonUI->SetActive(active);
+    active ? ChangeGameView(IsIngame) : SetBoardOpen(false);
+}
+
+void DataStack_InGame::SetFullSizePopup(bool IsFullSizePopup) {
+    if (!Canvas_CommonUI) return;
+    auto& hud = Canvas_CommonUI->GetOrAdd<CanvasGroup>();
+    hud.SetAlpha(IsFullSizePopup ? 0 : 1);
+    hud.SetInteractable(!IsFullSizePopup);
+    if (IsFullSizePopup || IsIngame) SetBoardOpen(!IsFullSizePopup);
+}
+
+}  // namespace game
