@@ -34,7 +34,9 @@ void BackButtonManager::Update() {
 
 void BackButtonManager::OpenExitPopup() {
     const Action dismiss = [this] { m_pExitPopup = nullptr; };
-    m_pExitPopup = CommonUIHelper::Instance()->OpenCommonPopup(CommonPopupType::TwoButton, "popup_exit_title", "popup_exit_desc", "popup_exit_confirm", "popup_exit_cancel", true, [this] { OnApplicationQuit(); }, dismiss, dismiss);
+    m_pExitPopup = CommonUIHelper::Instance()->OpenCommonPopup(
+        CommonPopupType::TwoButton, "popup_exit_title", "popup_exit_desc", "popup_exit_confirm", "popup_exit_cancel",
+        true, [this] { OnApplicationQuit(); }, dismiss, dismiss);
 }
 
 void BackButtonManager::OnApplicationQuit() {
@@ -46,7 +48,8 @@ void BackButtonManager::OnApplicationQuit() {
     QuitAfterTimeout().Forget();
     CommonUIHelper::Instance()->OnCreateServerLoadingPopup();
     player->UpdateAllDataVersions();
-    server->Server_UpdateSaveData([](const BaseResponse&) { Quit(); }, [](int, int) { Quit(); }, player->ServerSaveTypeAllList, Quit);
+    server->Server_UpdateSaveData([](const BaseResponse&) { Quit(); }, [](int, int) { Quit(); },
+                                  player->ServerSaveTypeAllList, Quit);
 }
 
 Task<> BackButtonManager::QuitAfterTimeout() {

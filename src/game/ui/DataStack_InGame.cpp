@@ -45,7 +45,8 @@ void DataStack_InGame::ChangeGameView(bool IsInGame) {
 
 bool DataStack_InGame::IsWorldViewRefused() const {
     const Shared<UserData_Quest> orders = InfoManager::Instance()->Quest;
-    return orders->GetQuestDataItem() && orders->GetCurrentQuestWaveIndex() == kLastQuestWave && orders->GetAllRemainQuestIndex().empty();
+    return orders->GetQuestDataItem() && orders->GetCurrentQuestWaveIndex() == kLastQuestWave &&
+           orders->GetAllRemainQuestIndex().empty();
 }
 
 void DataStack_InGame::ShowBoardView() {
@@ -84,8 +85,10 @@ void DataStack_InGame::CheckForDailyReward() {
 
 void DataStack_InGame::OfferDailyPopup() {
     const Ptr<InfoManager> player = InfoManager::Instance();
-    const bool isAttendanceDue = !player->DailyReward->IsAttendaceRewarded() && player->Quest->GetCurrentQuestWaveIndex() >= GameDefine::open_questwave_attendance;
-    if (isAttendanceDue && ADManager::Instance()->IsAdReady()) return CommonUIHelper::Instance()->OpenDailyRewardPopup();
+    const bool isAttendanceDue = !player->DailyReward->IsAttendaceRewarded() &&
+                                 player->Quest->GetCurrentQuestWaveIndex() >= GameDefine::open_questwave_attendance;
+    if (isAttendanceDue && ADManager::Instance()->IsAdReady())
+        return CommonUIHelper::Instance()->OpenDailyRewardPopup();
     if (player->OutGameQuest->IsQuestDone(kStarterPackageQuest) && player->Client->ShouldShowStarterPackagePopup()) {
         UIManager::Instance()->OpenStarterPackagePopup();
     }

@@ -8,10 +8,10 @@
 #include "game/app/boot/templates/StartupScreens.h"
 #include "game/app/core/Application.h"
 #include "game/app/core/DataStackManager.h"
+#include "game/app/core/Debug.h"
 #include "game/app/core/EventDelegateManager.h"
 #include "game/app/core/TimerManager.h"
 #include "game/app/core/assets/AddressableManager.h"
-#include "game/app/core/utils/ValueUtil.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/online/ADManager.h"
@@ -39,13 +39,14 @@ SystemLanguage StoredLanguage() {
 }
 
 SystemLanguage StartingLanguage() {
-    const std::string_view device = Localization::DeviceLanguage();
-    const bool isSupported = std::ranges::count(Metadata::Languages, device) > 0;
-    return ValueUtil::ToEnum<SystemLanguage>(isSupported ? device : Metadata::Languages.front());
+    const auto device =
+        std::ranges::find(Metadata::Languages, Localization::DeviceLanguage(), EnumName<SystemLanguage>);
+    return device == Metadata::Languages.end() ? Metadata::Languages.front() : *device;
 }
 
 void ApplyFrameSettings() {
-    Engine::Current().settings = {.targetFrameRate = kFrameRate, .verticalSync = false, .keepScreenAwake = true, .fixedStep = 1.0 / kFrameRate};
+    Engine::Current().settings = {
+        .targetFrameRate = kFrameRate, .verticalSync = false, .keepScreenAwake = true, .fixedStep = 1.0 / kFrameRate};
     Input::SetMultiTouchEnabled(false);
 }
 
@@ -119,7 +120,7 @@ void AppInstance::CreatePlayerState() {
 }
 
 void AppInstance::FailStartup(const std::string& step, const std::exception& error) {
-    Log::Error(fmt::format("The start failed at \"{}\": {}", step, error.what()));
+    Debug::LogErrorFormat("The start failed at \"{}\": {}", step, error.what());
     m_hasStartupFailed = true;
     platform::DeviceStore::Current().Freeze();
     // The board's timer would upload a state that may be half made.

@@ -66,7 +66,8 @@ Task<> Scene_InGame::Init() {
         {"session", &Scene_InGame::InitSession},
         {"loading screen", &Scene_InGame::FinishLoading},
     }};
-    static constexpr std::array kDots{&LoadingManage::AddOneDot, &LoadingManage::AddTwoDot, &LoadingManage::AddThreeDot};
+    static constexpr std::array kDots{&LoadingManage::AddOneDot, &LoadingManage::AddTwoDot,
+                                      &LoadingManage::AddThreeDot};
 
     for (size_t i = 0; i < kSteps.size(); ++i) {
         const Step& step = kSteps.at(i);
@@ -173,7 +174,8 @@ Task<> Scene_InGame::ShowFirstScreen() {
 }
 
 void Scene_InGame::StartOpening() {
-    // TODO(world): in place of the next line, CutSceneManager::Instance()->StartCutScene(1, [self = Ref<Scene_InGame>(this)] { self->StartTutorial(); });
+    // TODO(world): in place of the next line, CutSceneManager::Instance()->StartCutScene(1, [self =
+    // Ref<Scene_InGame>(this)] { self->StartTutorial(); });
     StartTutorial();
 }
 
@@ -217,7 +219,8 @@ void Scene_InGame::CheckForDailyReward() {
 
 void Scene_InGame::ArmNewDayTimer() {
     const DateTime today = DateTime::Today();
-    TimerManager::Instance()->AddTimer(TimerType::NewDay, today.AddDays(1), [today](const TransformerEvent&) { OnDone_NewDay(today); });
+    TimerManager::Instance()->AddTimer(TimerType::NewDay, today.AddDays(1),
+                                       [today](const TransformerEvent&) { OnDone_NewDay(today); });
 }
 
 void Scene_InGame::OnDone_NewDay(DateTime armedOn) {

@@ -22,7 +22,8 @@ TEST_F(ContentServicesTest, SpritesFallBackToTheErrorSprite) {
 
     EXPECT_EQ(sprites->GetSprite(RewardType::Gold, 0).Name(), "top_coin");
     EXPECT_EQ(sprites->GetSprite(RewardType::Item, 1).Name(), "top_jewel");
-    for (const Sprite& sprite : {sprites->GetSprite(""), sprites->GetSprite("kit_panel"), sprites->GetSprite(RewardType::Item, 2), sprites->GetSprite(RewardType::None, 1)}) {
+    for (const Sprite& sprite : {sprites->GetSprite(""), sprites->GetSprite("kit_panel"),
+                                 sprites->GetSprite(RewardType::Item, 2), sprites->GetSprite(RewardType::None, 1)}) {
         EXPECT_EQ(sprite.Name(), "error_Icon");
     }
     EXPECT_TRUE(SpriteManager::IsIndexed("art/UI/Shop_Banner.png"));
@@ -33,7 +34,9 @@ TEST_F(ContentServicesTest, TheSoundSwitchesAreMirroredForTheNextTitleScreen) {
     const TempFolder folder;
     const platform::Services services({.dataFolder = folder.Path(), .openLinks = false});
     const Ref<SoundManager> sound = SoundManager::CreateInstance();
-    const auto volumes = [&] { return Vec2(sound->Source(SoundType::BGM).Volume(), sound->Source(SoundType::SFX).Volume()); };
+    const auto volumes = [&] {
+        return Vec2(sound->Source(SoundType::BGM).Volume(), sound->Source(SoundType::SFX).Volume());
+    };
 
     sound->SetSoundVolumeFromLocal();
     EXPECT_EQ(volumes(), Vec2(0, 0));

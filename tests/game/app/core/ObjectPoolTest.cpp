@@ -17,7 +17,8 @@ class ObjectPoolTest : public EngineTest {
 protected:
     ObjectPoolTest() {
         Assets::RegisterTemplate("Board/Item.prefab", "prefabs_ingame", [](Node& root) { root.Add<ItemView>(); });
-        for (const std::string name : {"CookIngredient", "SpecialObjectEffect", "FX_Broken", "FX_BrokenBox", "FX_BubblePop", "FX_ItemProduce", "FX_OutStorage"}) {
+        for (const std::string name : {"CookIngredient", "SpecialObjectEffect", "FX_Broken", "FX_BrokenBox",
+                                       "FX_BubblePop", "FX_ItemProduce", "FX_OutStorage"}) {
             Assets::RegisterTemplate(name, "effect", [](Node&) {});
         }
         AddressableManager::CreateInstance()->Init();

@@ -13,7 +13,9 @@ namespace {
 
 void AddObjectPool(Node& root) {
     using Pellwick::Utils::ObjectPool;
-    root.AddChild("ObjectPool").Add<ObjectPool>().started.Add([](ObjectPool& pool) { DataStack_InGame::Current()->ObjectPool = pool; });
+    root.AddChild("ObjectPool").Add<ObjectPool>().started.Add([](ObjectPool& pool) {
+        DataStack_InGame::Current()->ObjectPool = pool;
+    });
 }
 
 void AddBoardView(Scene_InGame& scene) {

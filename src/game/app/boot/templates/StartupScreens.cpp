@@ -37,7 +37,8 @@ void AddFooter(Node& canvas, LoadingManage& loading) {
     const LabelStyle style = kNote.Aligned(Anchor::Left);
     loading.m_pUserID = PlainLabel(footer, "UserID", "", {-110, 28, 620, 44}, style);
     loading.m_pVersion = PlainLabel(footer, "Version", "", {-110, -18, 620, 44}, style);
-    TextButton(footer, "Copy", "loading_scene_copy", {-130, 4, 210, 104, Anchor::Right}, Tone::Sky).onClick.AddPersistent(&loading, &LoadingManage::CopyUID);
+    TextButton(footer, "Copy", "loading_scene_copy", {-130, 4, 210, 104, Anchor::Right}, Tone::Sky)
+        .onClick.AddPersistent(&loading, &LoadingManage::CopyUID);
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ Node& AddLoadingScreen(Node& parent) {
     auto& loading = canvas.Add<LoadingManage>();
     AddWallpaper(canvas);
     AddCatInCup(canvas);
-    loading.m_pText_Loading = Label(canvas, "Line", "loading_scene_bottom_text", {0, -310, 920, 90}, kHeading.Sized(60));
+    loading.m_pText_Loading =
+        Label(canvas, "Line", "loading_scene_bottom_text", {0, -310, 920, 90}, kHeading.Sized(60));
     AddPawTrail(canvas);
     AddFooter(canvas, loading);
     return canvas;
@@ -61,7 +63,9 @@ void AddStartupFailure(Node& parent, const std::string& detail) {
     Ribbon(panel, "Title", "startup_failed_title", {0, -14, 700, 140, Anchor::Top});
     Label(panel, "Apology", "startup_failed_desc", {0, 200, 780, 200});
     PlainLabel(Well(panel, "Detail", {0, -50, 790, 260}), "Text", detail, Fill(24), kNote).SetRichText(false);
-    TextButton(panel, "Quit", "startup_failed_quit", {0, 120, 400, 120, Anchor::Bottom}, Tone::Berry).onClick.Add([] { Engine::Current().Quit(); });
+    TextButton(panel, "Quit", "startup_failed_quit", {0, 120, 400, 120, Anchor::Bottom}, Tone::Berry).onClick.Add([] {
+        Engine::Current().Quit();
+    });
 }
 
 }  // namespace game
