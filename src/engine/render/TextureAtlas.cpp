@@ -6,7 +6,7 @@ namespace {
 constexpr int kPageSize = 2048;
 constexpr int kLargestSharedArea = 520 * 520;
 constexpr int kTallestShared = 640;
-constexpr size_t kMostSharedPages = 3;
+constexpr size_t kSparePages = 2;
 constexpr int64_t kIdleFrames = 60 * 120;
 /// Shelf heights are multiples of this, so that pictures of like height share one.
 constexpr int kShelfStep = 16;
@@ -21,7 +21,10 @@ size_t TextureAtlas::KeyHash::operator()(const Key& key) const {
 
 void TextureAtlas::BeginFrame() {
     ++frame_;
-    const bool crowded = sharedPages_.size() > kMostSharedPages;
+    // One frame's own pictures must never count as crowding, or every frame would start afresh.
+    if (frame_ == lastFreshStart_ + 1) pagesForOneFrame_ = sharedPages_.size();
+    const bool crowded = sharedPages_.size() > pagesForOneFrame_ + kSparePages;
+    if (crowded) lastFreshStart_ = frame_;
     std::vector<int> unwanted;
     for (const auto& [number, page] : pages_) {
         const bool shared = std::ranges::count(sharedPages_, number) > 0;

@@ -64,7 +64,8 @@ private:
     /// The first free row of the newest shared page.
     int nextShelfY_ = 0;
     int nextPage_ = 1;
-    int64_t frame_ = 0;
+    int64_t frame_ = 0, lastFreshStart_ = 1;
+    size_t pagesForOneFrame_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct Square final : Picture {
+    explicit Square(int side = 32) : side(side) {}
+    int LevelFor(Vec2) const override { return 0; }
+    Bitmap Rasterize(int) const override {
+        ++rasterized;
+        return Bitmap(side, side, 0xFFFF0000);
+    }
+
+    int side;
+    mutable int rasterized = 0;
+};
+
+struct Probe final : WorldRenderer {
+    Probe(std::vector<std::string>& drawn, int order) : drawn(drawn) { sortingOrder = order; }
+    void Draw(DrawList&) override { drawn.push_back(GetNode().Name()); }
+
+    std::vector<std::string>& drawn;
+};
+
+class DrawListTest : public EngineTest {
+protected:
+    DrawListTest() { list_.Begin(); }
+
+    void Draw(const Picture& picture, const Rect& rect, const DrawStyle& style = {}) {
+        Mesh mesh;
+        mesh.AddRect(rect, {}, &picture);
+        list_.Draw(mesh, {}, style);
+    }
+    Rect DrawnBounds() const {
+        Mesh mesh;
+        for (const auto& vertex : list_.Vertices()) mesh.vertices.push_back({vertex.position});
+        return mesh.Bounds();
+    }
+    Node& AddProbe(Node& parent, std::string name, int order) {
+        return parent.AddChild(std::move(name)).Add<Probe>(drawn_, order).GetNode();
+    }
+    std::vector<std::string> DrawnOrder() {
+        DrawWorld(list_);
+        return std::exchange(drawn_, {});
+    }
+
+    DrawList list_;
+    std::vector<std::string> drawn_;
+};
+
+TEST_F(DrawListTest, PicturesFillsClipsAndBlendsShareOneBatch) {
+    const Square first, second;
+    Draw(first, {0, 0, 100, 100});
+    list_.PushClip({0, 0, 50, 50});
+    Draw(second, {0, 0, 100, 100}, {.grey = 1});
+    list_.Fill({0, 0, 100, 100}, Color::Black());
+    list_.PopClip();
+    Draw(first, {0, 0, 100, 100}, {.tint = {1, 1, 1, 0.5f}, .blend = Blend::Additive});
+
+    EXPECT_EQ(list_.Batches().size(), 1u);
+    EXPECT_EQ(first.rasterized, 1);
+    EXPECT_THAT(list_.Vertices().back().color, ElementsAre(128, 128, 128, 0));
+}
+
+TEST_F(DrawListTest, NestedClipsCutTheTrianglesAndTheirTextureAlike) {
+    const Square picture;
+    list_.PushClip({0, 0, 50, 1000});
+    list_.PushClip({25, 0, 1000, 1000});
+    Draw(picture, {0, 0, 100, 100});
+    EXPECT_EQ(DrawnBounds(), (Rect{25, 1820, 25, 100}));
+
+    const TextureAtlas::Region region = list_.Atlas().Find(picture, 0, false);
+    for (const auto& vertex : list_.Vertices()) {
+        EXPECT_NEAR(vertex.uv.x, region.origin.x + region.span.x * vertex.position.x / 100, 1e-6);
+    }
+}
+
+TEST_F(DrawListTest, WhatCannotBeSeenIsNeverRasterised) {
+    const Square picture;
+    Draw(picture, {-200, 0, 100, 100});
+    Draw(picture, {0, 0, 0, 100});
+    Draw(picture, {0, 0, NAN, 100});
+    Draw(picture, {0, 0, 100, 100}, {.tint = Color::Clear()});
+    EXPECT_EQ(picture.rasterized, 0);
+    EXPECT_TRUE(list_.Vertices().empty());
+}
+
+TEST_F(DrawListTest, TheAtlasStaysBoundedButKeepsWhatOneFrameNeeds) {
+    std::deque<Square> pictures;
+    for (int frame = 0; frame < 120; ++frame) {
+        list_.Begin();
+        Draw(pictures.emplace_back(500), {0, 0, 100, 100});
+        ASSERT_LE(list_.Atlas().Pages().size(), 4u);
+    }
+    for (int frame = 0; frame < 6; ++frame) {
+        list_.Begin();
+        for (const Square& picture : pictures) Draw(picture, {0, 0, 100, 100});
+    }
+    EXPECT_LE(pictures.front().rasterized, 3);
+}
+
+TEST_F(DrawListTest, SlicedBordersKeepTheirSizeUntilTheyMeet) {
+    SpritePicture picture;
+    picture.size = {100, 100};
+    picture.border = {20, 0, 40, 0};
+    const auto cuts = [&](float width) {
+        Mesh mesh;
+        mesh.AddSliced(Sprite(picture), {0, 0, width, 10});
+        std::set<float> xs;
+        for (const Vertex& vertex : mesh.vertices) xs.insert(vertex.position.x);
+        return xs;
+    };
+    EXPECT_THAT(cuts(500), ElementsAre(0, 20, 460, 500));
+    EXPECT_THAT(cuts(30), ElementsAre(0, 10, 30));
+}
+
+TEST_F(DrawListTest, TheCameraMapsBetweenWorldAndScreen) {
+    Camera& camera = Node::Create("Camera").SetLocalPosition({3, 4, -10}).Add<Camera>();
+    camera.orthographicSize = 4.8f;
+    EXPECT_NEAR(glm::distance(Vec2(camera.WorldToScreenPoint({4, 8.8f, 0})), Vec2(740, 1920)), 0, 0.01);
+    EXPECT_NEAR(glm::distance(Vec2(camera.ScreenToWorldPoint({740, 1920})), Vec2(4, 8.8f)), 0, 1e-4);
+
+    EXPECT_EQ(Camera::Main(), &camera);
+    camera.GetNode().SetActive(false);
+    EXPECT_FALSE(Camera::Main());
+}
+
+TEST_F(DrawListTest, TheWorldSortsByOrderThenTreeAndAGroupAsOne) {
+    Node& world = Node::Create("World");
+    world.Add<Camera>();
+    AddProbe(world, "roof", 9);
+    Node& cat = world.AddChild("cat");
+    cat.Add<SortingGroup>().sortingOrder = 5;
+    AddProbe(cat, "hat", 100);
+    AddProbe(cat, "tail", -100);
+    AddProbe(world, "floor", 0);
+    AddProbe(world, "rug", 0);
+    AddProbe(world, "hidden", 0).SetActive(false);
+    EXPECT_THAT(DrawnOrder(), ElementsAre("floor", "rug", "tail", "hat", "roof"));
+}
+
+TEST_F(DrawListTest, AStageBelongsToItsOwnCamera) {
+    Node& world = Node::Create("World");
+    Node& stage = AddProbe(world, "stage", 0);
+    AddProbe(world, "cafe", 1);
+    Camera& story = world.AddChild("Story").Add<Camera>();
+    story.stage = stage;
+    story.depth = 1;
+    story.isMain = false;
+    Camera& main = world.AddChild("Main").Add<Camera>();
+    EXPECT_THAT(DrawnOrder(), ElementsAre("cafe", "stage"));
+    main.SetEnabled(false);
+    EXPECT_THAT(DrawnOrder(), ElementsAre("stage"));
+}
+
+}  // namespace
+}  // namespace engine
