@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/Ui.h"
 
