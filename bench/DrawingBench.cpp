@@ -19,10 +19,13 @@ std::vector<Ref<Text>> BuildBoard() {
     const std::vector<AssetLocation> items = Assets::Locate({"sprites_item"}, AssetType::Sprite);
     std::vector<Ref<Text>> timers;
     for (int i = 0; i < kColumns * kRows; ++i) {
-        Node& cell = canvas.AddChild("Cell").Place(Vec2(i % kColumns - kColumns / 2, i / kColumns - kRows / 2) * kPitch, Vec2(kPitch));
+        Node& cell = canvas.AddChild("Cell").Place(Vec2(i % kColumns - kColumns / 2, i / kColumns - kRows / 2) * kPitch,
+                                                   Vec2(kPitch));
         cell.Add<Image>("kit_card");
-        cell.AddChild("Item").Stretch(6).Add<Image>(Assets::LoadSprite(items.at(static_cast<size_t>(i) % items.size()).primaryKey));
-        timers.emplace_back(cell.AddChild("Timer").Stretch().Add<Text>("12:34", 30).SetMaterial(FontMaterial::Outline("Brown")));
+        cell.AddChild("Item").Stretch(6).Add<Image>(
+            Assets::LoadSprite(items.at(static_cast<size_t>(i) % items.size()).primaryKey));
+        timers.emplace_back(
+            cell.AddChild("Timer").Stretch().Add<Text>("12:34", 30).SetMaterial(FontMaterial::Outline("Brown")));
     }
     return timers;
 }
@@ -47,7 +50,7 @@ void FullBoardFrame(benchmark::State& state) {
     }
     state.counters["draw_calls"] = static_cast<double>(list.Batches().size());
 }
-BENCHMARK(FullBoardFrame)->Arg(0)->Arg(kColumns * kRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullBoardFrame)->Arg(0)->Arg(kColumns* kRows)->Unit(benchmark::kMillisecond);
 
 void FullBoardFirstFrame(benchmark::State& state) {
     const Engine engine;

@@ -34,14 +34,16 @@ TEST_F(AssetsTest, PackedPicturesAreFoundByAddressNameAndLabel) {
 
 TEST_F(AssetsTest, EveryFontHasItsPlainAndOutlineMaterials) {
     const Ptr<const Font> thai = Assets::LoadFont("Font/thai/NotoSansThai_Bold_SDF.asset");
-    EXPECT_EQ(thai->material, Assets::LoadFontMaterial("Font/thai/NotoSansThai_Bold_SDF.asset[NotoSansThai_Bold_SDF Material]"));
+    EXPECT_EQ(thai->material,
+              Assets::LoadFontMaterial("Font/thai/NotoSansThai_Bold_SDF.asset[NotoSansThai_Bold_SDF Material]"));
     EXPECT_TRUE(Assets::LoadFontMaterial("Font/thai/NotoSansThai_Bold_SDF_Outline_Brown_Shadow.mat"));
     EXPECT_EQ(FontMaterial::Outline("Brown_Shadow")->name, "ONE_NISHIKI_TEKI_NOTO Outline_Brown_Shadow");
 }
 
 TEST_F(AssetsTest, TextAssetsComeFromTheAssetFolderAlone) {
     EXPECT_EQ(Assets::LoadText("text/English.txt").value().name, "English");
-    for (const char* address : {"", "text", "nothing.txt", "../CMakeCache.txt", "text/../../CMakeCache.txt", "/etc/passwd"}) {
+    for (const char* address :
+         {"", "text", "nothing.txt", "../CMakeCache.txt", "text/../../CMakeCache.txt", "/etc/passwd"}) {
         EXPECT_FALSE(Assets::LoadText(address)) << address;
     }
 }

@@ -38,8 +38,9 @@ TEST_F(TextTest, TagsAndOutlinesFadeWithTheTextAndTypingCountsCharacters) {
 }
 
 TEST_F(TextTest, EveryScriptWrapsInsideItsWidth) {
-    for (const char* text : {kSentence, "Donaudampfschifffahrtsgesellschaft", "ようこそ、ここは猫のための小さなカフェです",
-                             "ยินดีต้อนรับสู่คาเฟ่แมวของเราทุกคน", "고양이 카페에 오신 것을 환영합니다"}) {
+    for (const char* text :
+         {kSentence, "Donaudampfschifffahrtsgesellschaft", "ようこそ、ここは猫のための小さなカフェです",
+          "ยินดีต้อนรับสู่คาเฟ่แมวของเราทุกคน", "고양이 카페에 오신 것을 환영합니다"}) {
         const auto layout = TextLayout::Of(text, {}, {250, 1000});
         EXPECT_GT(layout->LineCount(), 1) << text;
         EXPECT_LE(layout->Size().x, 250.5f) << text;
@@ -99,8 +100,9 @@ TEST_F(TextTest, ALanguageFallsBackOnEnglishAndThenOnTheKey) {
 }
 
 TEST_F(TextTest, LocalesNameTheirLanguage) {
-    const std::pair<const char*, const char*> cases[] = {{"ko_KR.UTF-8", "Korean"}, {"zh_TW", "ChineseTraditional"},
-        {"zh_CN.UTF-8", "ChineseSimplified"}, {"de", "German"}, {"kok_IN", "English"}, {"C.UTF-8", "English"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"ko_KR.UTF-8", "Korean"}, {"zh_TW", "ChineseTraditional"}, {"zh_CN.UTF-8", "ChineseSimplified"},
+        {"de", "German"},          {"kok_IN", "English"},           {"C.UTF-8", "English"}};
     for (const auto& [locale, language] : cases) EXPECT_EQ(Localization::LanguageOfLocale(locale), language);
 }
 

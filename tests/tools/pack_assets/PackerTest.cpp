@@ -30,7 +30,8 @@ TEST_F(PackerTest, APictureIsDrawnOnceAndGoesWithItsSource) {
     Write(source, kPanel);
     std::filesystem::last_write_time(source, std::filesystem::last_write_time(source) - std::chrono::hours(1));
     ASSERT_THAT(Pack(), testing::IsEmpty());
-    EXPECT_THAT(Read(assets_ / "catalogue.txt"), HasSubstr("Shop/panel.png|art/Shop/panel.png|sprites_shopbanner|40|20|1.5|1|2|3|4"));
+    EXPECT_THAT(Read(assets_ / "catalogue.txt"),
+                HasSubstr("Shop/panel.png|art/Shop/panel.png|sprites_shopbanner|40|20|1.5|1|2|3|4"));
     EXPECT_EQ(engine::Bitmap::LoadPng(packed).pixels, std::vector<uint32_t>(60 * 30, 0xFFFF0000));
 
     Write(packed, "untouched");
@@ -48,9 +49,11 @@ TEST_F(PackerTest, FaultsAreNamedAndTheRestIsPacked) {
     Write(content_ / "art/UI/torn.svg", R"(<svg width="4" height="4"><rect)");
     Write(content_ / "text/English/a.txt", "# A comment\nhello = Hi");
     Write(content_ / "text/English/b.txt", "hello = Hey\nbye = Bye");
-    EXPECT_THAT(Pack(), testing::UnorderedElementsAre(HasSubstr("UI/panel.svg"), HasSubstr("torn.svg"), HasSubstr("hello")));
+    EXPECT_THAT(Pack(),
+                testing::UnorderedElementsAre(HasSubstr("UI/panel.svg"), HasSubstr("torn.svg"), HasSubstr("hello")));
     EXPECT_EQ(Read(assets_ / "text/English.txt"), "hello = Hi\nbye = Bye\n");
-    EXPECT_THAT(Read(assets_ / "catalogue.txt"), testing::AllOf(HasSubstr("Icons/panel.png"), testing::Not(HasSubstr("UI/"))));
+    EXPECT_THAT(Read(assets_ / "catalogue.txt"),
+                testing::AllOf(HasSubstr("Icons/panel.png"), testing::Not(HasSubstr("UI/"))));
 }
 
 TEST_F(PackerTest, MusicLoopsOnTheBarEvenAfterARestAndEffectsAreTrimmed) {
