@@ -90,13 +90,18 @@ public:
 
 private:
     Ref<Node> Make(const std::string& templateName);
-    /// Fills an empty field with the T of a new instance, whose root is switched off.
+    /// Fills an empty field with the T of a new instance; true when it did.
+    template <class T>
+    bool MakeMissing(Ref<T>& field, const std::string& templateName);
+    /// The same, and switches the new one off.
     template <class T>
     void MakeHidden(Ref<T>& field, const std::string& templateName);
     Ref<CommonPopupUIManage> AddCommonPopup();
     Ref<CommonPopupUIManage> TakeFreeCommonPopup();
     void MakeItemDescriptionPopups();
+    /// A popup that is not on the stack, or else the oldest, which leaves it.
     int TakeItemDescriptionEntry();
+    void ShowTopItemDescription();
     Task<> ContinueTutorialAfterItemDescriptions();
 
     Ref<Node> m_pObject_CollectionBookPopup;

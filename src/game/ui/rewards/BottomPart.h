@@ -17,6 +17,9 @@ class RewardAnimation;
 /// flight and leaves after the last landing. Flights for which no icon is free are left out.
 class BottomPart : public Component {
 public:
+    static constexpr const char* kShowState = "UI_Bottom_Show";
+    static constexpr const char* kHideState = "UI_Bottom_Hide";
+
     /// Drops all flights and hides the strip.
     void Reset();
     /// Flies each item from its start; ends when the strip has left.
@@ -29,9 +32,9 @@ public:
 
     Ref<Node> _ingameIcon;
     std::vector<Ref<RewardAnimation>> _anims;
+    Ref<Animator> _thisAnim;
 
 protected:
-    void Awake() override;
     void OnDisable() override { DropFlights(); }
 
 private:
@@ -39,15 +42,13 @@ private:
 
     Task<> Fly(Launch launch);
     Task<> Leave();
+    void Show();
     void DropFlights();
 
     /// Cancels the flights that wait for the strip to slide in.
     CancellationSource _token;
-    Ref<Animator> _thisAnim;
     int _totalAnimCount = 0;
     int _completedAnimCount = 0;
-    /// The hide clip is running.
-    bool _alreadyPlaying = false;
     Task<> _leaving;
 };
 

@@ -38,6 +38,7 @@ private:
     void Launch(const Sprite& icon, Vec3 startPos, Vec3 endPos, Action onComplete);
 
     bool _inUse = false;
+    int _flightNumber = 0;
 };
 
 }  // namespace game

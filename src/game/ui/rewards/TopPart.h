@@ -17,6 +17,9 @@ class UI_State_Group;
 /// its icon lands, and leaves after the last. Start positions are in the world; nobody needs to await a flight.
 class TopPart : public Component {
 public:
+    static constexpr const char* kShowState = "UI_Top_Show";
+    static constexpr const char* kHideState = "UI_Top_Hide";
+
     /// Drops all flights and shows the player's present numbers.
     void Reset();
     void SetCurrenyText();
@@ -38,18 +41,18 @@ public:
     Ref<Node> _levelEnd, _energyEnd, _goldEnd, _jewelEnd;
     Ref<RewardAnimation> _goldAnim, _jewelAnim, _expAnim, _energyAnim;
     float speed = 1;
+    Ref<Animator> _thisAnim;
 
 protected:
-    void Awake() override;
     void Update() override;
     void OnDisable() override { DropFlights(); }
 
 private:
     Task<> Fly(RewardType type, Ref<RewardAnimation> flight, Vec3 startPos, Ref<Node> end, Action showAmount);
+    void StopHiding();
     void DropFlights();
 
     bool _infiniteEnergyOn = false;
-    Ref<Animator> _thisAnim;
     int _totalAnimCount = 0;
     int _completedAnimCount = 0;
     Action _onComplete;

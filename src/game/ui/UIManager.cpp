@@ -1,0 +1,123 @@
+#include "game/ui/UIManager.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/Tween.h"
+#include "game/app/core/EventDelegateManager.h"
+#include "game/app/core/assets/AddressableManager.h"
+
+namespace game {
+namespace {
+
+constexpr double kHandSlideSeconds = 1;
+
+}  // namespace
+
+void UIManager::Init() {
+    EventDelegateManager::Instance()->OnPopupOpened.Add(this, &UIManager::DisableRegularHand);
+}
+
+void UIManager::InitShop() {
+    // TODO(shop): Shop->Init();
+}
+
+void UIManager::OpenShop() {
+    // TODO(shop): Shop->SetActive(true);
+}
+
+void UIManager::OpenJewelShop() {
+    // TODO(shop): Shop->OpenJewelSection().Forget();
+}
+
+void UIManager::OpenShopRefreshPopup() {
+    // TODO(shop): _shopRefreshPopup->SetActive(true);
+}
+
+void UIManager::OpenStarterPackagePopup() {
+    // TODO(shop): _starterPackagePopup->SetActive(true);
+}
+
+void UIManager::OpenNotEnoughGoldPopup() {
+    // TODO(shop): _notEnoughGoldPopup->SetActive(true);
+}
+
+void UIManager::OpenCookBoosterPopup() {
+    // TODO(shop): _cookBoosterPopup->SetActive(true);
+}
+
+void UIManager::OpenVideoBonusPopup() {
+    // TODO(shop): _videoBonusPopup->SetActive(true);
+}
+
+void UIManager::RefreshVideoBonusPopup() {
+    // TODO(shop): _videoBonusPopup->Refresh();
+}
+
+void UIManager::RefreshLeftSidePanel() {
+    // TODO(shop): _leftSidePanel->RefreshButtons();
+}
+
+void UIManager::OpenAllIapPopup() {
+    if (!_allIapPopup) {
+        const Ref<Node> made = AddressableManager::Instance()->InstantiateAsync("PopupAllIap", _popupCanvas);
+        if (!made) return;
+        // TODO(shop): _allIapPopup = made->GetComponent<AllIapPopup>();
+        // TODO(shop): _allIapPopup->Init();
+    }
+    // TODO(shop): _allIapPopup->SetActive(true);
+}
+
+void UIManager::OpenLevelUpRewardPopup() {
+    // TODO(shop): LevelUpRewardPopup->GetNode().SetActive(true);
+    // TODO(shop): LevelUpRewardPopup->Init(true);
+}
+
+void UIManager::CloseLevelUpRewardPopup() {
+    // TODO(shop): LevelUpRewardPopup->GetNode().SetActive(false);
+}
+
+void UIManager::RefreshLevelUpRewardPopup() {
+    // TODO(shop): if (LevelUpRewardPopup) LevelUpRewardPopup->Init(false);
+}
+
+void UIManager::OpenCookerDescriptionPopup() {
+    // TODO(orders): _cookerTutorialPopup->GetNode().SetActive(true);
+}
+
+void UIManager::OpenOutGameWaveRewardPopup() {
+    // TODO(world): _outgameWaveRewardPopup->SetActive(true);
+}
+
+void UIManager::DisableRegularHand() {
+    Node& hand = _regularHintHand->GetNode();
+    KillTweens(hand);
+    hand.SetActive(false);
+}
+
+void UIManager::MoveRegularHandLoop(Vec3 startPos, Vec3 endPos) {
+    TweenMove(ShowHandAt(startPos, false), endPos, kHandSlideSeconds).SetEase(Ease::Linear).SetLoops(Tween::kForever);
+}
+
+void UIManager::PunchRegularHandLoop(Vec3 pos) {
+    ShowHandAt(pos, true);
+}
+
+void UIManager::RotateRegularHand(Vec3 angle) {
+    _regularHintHand->GetNode().SetLocalRotation(angle.z);
+}
+
+void UIManager::ScaleRegularHand(Vec3 scale) {
+    _regularHintHand->GetNode().SetLocalScale(scale);
+}
+
+Node& UIManager::ShowHandAt(Vec3 position, bool isPulsing) {
+    Node& hand = _regularHintHand->GetNode();
+    KillTweens(hand);
+    // Starting over puts the fingertip back on its point, wherever the last pulse left it.
+    hand.SetActive(false);
+    _regularHintHand->SetEnabled(true);
+    hand.SetPosition(position).SetLocalScale(1).SetActive(true);
+    _regularHintHand->SetEnabled(isPulsing);
+    return hand;
+}
+
+}  // namespace game

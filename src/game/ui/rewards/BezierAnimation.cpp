@@ -1,0 +1,61 @@
+#include "game/ui/rewards/BezierAnimation.h"
+
+#include "engine/ui/Image.h"
+#include "game/app/core/assets/SpriteManager.h"
+#include "game/app/core/assets/SpritePathConst.h"
+#include "game/data/GameDefine.h"
+
+namespace game {
+namespace {
+
+constexpr double kFlightSeconds = 1;
+constexpr float kShortestNormal = 0.00001f;
+
+Vec3 UnitNormal(Vec3 a, Vec3 b) {
+    const Vec3 normal = glm::cross(a, b);
+    const float length = glm::length(normal);
+    return length > kShortestNormal ? normal / length : Vec3(0);
+}
+
+}  // namespace
+
+void BezierAnimation::Play(RewardType rewardType, const Node& startPoint, Node& endPoint) {
+    Launch(SpriteManager::Instance()->GetSprite(SpritePathConst::GetSpritePath(rewardType)), startPoint, endPoint);
+}
+
+void BezierAnimation::Play(int rewardItemIdx, const Node& startPoint, Node& endPoint) {
+    Launch(SpriteManager::Instance()->GetSprite(RewardType::Item, rewardItemIdx), startPoint, endPoint);
+}
+
+void BezierAnimation::Launch(const Sprite& icon, const Node& startPoint, Node& endPoint) {
+    _endPoint = endPoint;
+    _rewardImage->SetSprite(icon).GetNode().SetActive(true).SetPosition(startPoint.Position());
+    GetNode().SetActive(true);
+    MakeBezier();
+}
+
+void BezierAnimation::MakeBezier() {
+    const Vec3 start = _rewardImage->GetNode().Position();
+    const Vec3 end{_endPoint->WorldRect().Center(), 0};
+    const Vec3 bulge = UnitNormal(start, end) * GameDefine::m_fCreateItem_vCrossValue;
+    _bezierTransfomer = MakeShared<Transformer_Bazier4>(start);
+    _bezierTransfomer->AddEvent(TransformerEvent_Vector3(0, start + bulge));
+    _bezierTransfomer->AddEvent(TransformerEvent_Vector3(0, end + bulge));
+    _bezierTransfomer->AddEvent(TransformerEvent_Vector3(kFlightSeconds, end));
+    _bezierTransfomer->OnPlay();
+    _bezierTransfomer->SetCallback(nullptr, [this](const TransformerEvent&) { Land(); });
+}
+
+void BezierAnimation::Update() {
+    if (!_bezierTransfomer->IsPlaying()) return;
+    _bezierTransfomer->Update(Time::DeltaTime());
+    _rewardImage->GetNode().SetPosition(_bezierTransfomer->GetCurVector3());
+}
+
+void BezierAnimation::Land() {
+    GetNode().SetActive(false);
+    // Emptied first, so that a subscriber can start the next flight and subscribe to that.
+    std::exchange(OnAnimationComplete, {}).Raise();
+}
+
+}  // namespace game
