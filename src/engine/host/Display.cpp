@@ -197,7 +197,9 @@ Display::Device::Texture Display::Device::CreateTexture(const TextureAtlas::Page
     return texture;
 }
 
-Display::Display(const Options& options) : device_(std::make_unique<Device>(options)) {}
+Display::Display(const Options& options) : device_(std::make_unique<Device>(options)) {
+    current_ = this;
+}
 
 Display::~Display() = default;
 

@@ -5,13 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Object.h"
 #include "engine/render/Bitmap.h"
 
 namespace engine {
 
 /// Where the current engine's frames are shown and its input comes from: a window, or an unseen surface for pictures.
 /// The logical screen is letterboxed into it at the display's full density. It must not outlive the engine.
-class Display {
+class Display : public Object {
 public:
     struct Options {
         std::string title;
@@ -23,7 +24,9 @@ public:
 
     /// Throws, with a line fit for the player, when there is nothing to draw on.
     explicit Display(const Options& options);
-    ~Display();
+    ~Display() override;
+    /// The one made last; empty when the game runs without any.
+    static Ref<Display> Current() { return current_; }
 
     /// Hands the mouse, the keys, the focus and a request to close to the engine.
     void PollEvents();
@@ -35,6 +38,7 @@ public:
 
 private:
     class Device;
+    static inline Ref<Display> current_;
     std::unique_ptr<Device> device_;
 };
 

@@ -2,17 +2,10 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/text/Localization.h"
+#include "game/app/boot/GameContent.h"
+#include "game/app/core/scene/SceneType.h"
 
 namespace game {
-
-// TODO(core): include game/app/boot/GameContent.h instead
-void RegisterGameContent();
-
-namespace {
-
-constexpr const char* kFirstScene = "Scene_Init";
-
-}  // namespace
 
 Game::Game(const GameOptions& options) : services_(options.services) {
     Assets::RequireContent();
@@ -23,7 +16,7 @@ Game::Game(const GameOptions& options) : services_(options.services) {
     if (options.start) {
         options.start();
     } else {
-        engine_.LoadScene(kFirstScene);
+        engine_.LoadScene(EnumName(SceneType::Scene_Init));
     }
 }
 

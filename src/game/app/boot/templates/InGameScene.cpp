@@ -1,5 +1,6 @@
 #include "game/app/boot/templates/InGameScene.h"
 
+#include "game/app/boot/AppInstance.h"
 #include "game/app/boot/Scene_InGame.h"
 #include "game/app/boot/templates/StartupScreens.h"
 #include "game/app/core/pools/ObjectPool.h"
@@ -41,9 +42,7 @@ void AddScenePopups([[maybe_unused]] UIManager& manager) {
     // TODO(shop): AddShopPopups(manager);
 }
 
-}  // namespace
-
-void BuildInGameScene(Node& root) {
+void AddContents(Node& root) {
     auto& scene = root.Add<Scene_InGame>();
     AddObjectPool(root);
 
@@ -53,6 +52,17 @@ void BuildInGameScene(Node& root) {
     AddHud(root);
     AddScenePopups(AddUIManager(root));
     scene.m_pObject_CanvasLoading = AddLoadingScreen(root);
+}
+
+}  // namespace
+
+void BuildInGameScene(Node& root) {
+    try {
+        AddContents(root);
+    } catch (const std::exception& error) {
+        root.SetActive(false);
+        AppInstance::Instance()->FailStartup("layout", error);
+    }
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/app/core/utils/Util.h"
 
+#include "engine/assets/Assets.h"
 #include "platform/Services.h"
 
 namespace game::Util {
@@ -12,6 +13,10 @@ constexpr std::string_view kWithdrawalTermsUrl = "";
 constexpr std::array kLanguageCodes{"af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi",
                                     "fr", "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "no", "pl",
                                     "pt", "ro", "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi"};
+
+struct PrefabCache {
+    std::unordered_map<std::string, Template> CachingPrefabs;
+};
 
 DateTime Today(bool isUTC) {
     return (isUTC ? GetUTCCurrentTime() : GetCurrentTime()).Date();
@@ -43,6 +48,12 @@ std::string GetDataDirectoryPath() {
 
 std::string GetDataFilePath(const std::string& fileName) {
     return fmt::format("{0}{1}{2}", GetDataDirectoryPath(), std::filesystem::path::preferred_separator, fileName);
+}
+
+Template GetResouresPrefab(const std::string& path) {
+    const auto [entry, isNew] = Engine::System<PrefabCache>().CachingPrefabs.try_emplace(path);
+    if (isNew) entry->second = Assets::LoadTemplate(path);
+    return entry->second;
 }
 
 std::string GetLocalCode(SystemLanguage language) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Template.h"
 #include "engine/base/Random.h"
 #include "game/app/core/Debug.h"
 #include "game/app/core/SystemLanguage.h"
@@ -30,6 +31,8 @@ void GetDateTimeAtMonth(DateTime& startDate, DateTime& endDate, bool isUTC);
 
 std::string GetDataDirectoryPath();
 std::string GetDataFilePath(const std::string& fileName);
+/// The template at an address. The first answer stands for the whole run, also when it is empty.
+Template GetResouresPrefab(const std::string& path);
 /// Two letters; "en" for a language that has no code.
 std::string GetLocalCode(SystemLanguage language);
 /// Whether the element reaches into the screen's vertical span.

@@ -1,0 +1,148 @@
+#include "engine/input/Clipboard.h"
+#include "engine/text/Localization.h"
+#include "game/app/boot/AppInstance.h"
+#include "game/app/core/EventDelegateManager.h"
+#include "game/app/core/TimerManager.h"
+#include "game/app/core/assets/SpriteManager.h"
+#include "game/player/InfoManager.h"
+#include "game/ui/BackButtonManager.h"
+#include "game/ui/DataStack_InGame.h"
+#include "tests/play/PlayTest.h"
+
+namespace game {
+namespace {
+
+/// Boots the managers without the title screen and the sign-in.
+class BootTest : public PlayTest {
+protected:
+    BootTest() {
+        options_.start = [] {
+            AppInstance::CreateInstance()->SetLocalization();
+            AppInstance::Instance()->Init();
+            SpriteManager::CreateInstance()->LoadErrorSprite();
+            SpriteManager::Instance()->LoadSpritePaths();
+        };
+    }
+
+    static InfoManager& Player() { return *InfoManager::Instance(); }
+    void Boot() {
+        ASSERT_TRUE(Play().WaitUntil([] { return AppInstance::Instance()->GetCreateManagerDone(); }));
+    }
+    /// As a player who has seen the opening and the tutorial.
+    void LoadInGameScene() {
+        Boot();
+        Player().UserData->FinishCutScene();
+        Player().UserData->SetTutorialAllDone();
+        AppInstance::Instance()->m_pSceneManager->ChangeScene(SceneType::Scene_InGame);
+        Play().RunFrames(2);
+    }
+    void WaitForFirstScreen() {
+        ASSERT_TRUE(Play().WaitUntil([this] { return !Play().Find("Canvas_Loading"); }, 5));
+    }
+};
+
+TEST_F(BootTest, TheStoredLanguageWinsOverTheDevices) {
+    options_.language = "Korean";
+    Boot();
+    EXPECT_EQ(Localization::Language(), "Korean");
+    Player().Client->SetCurrentLocalization(SystemLanguage::German);
+    Play().Restart();
+    EXPECT_EQ(Localization::Language(), "German");
+}
+
+TEST_F(BootTest, AnUnreadableClientRecordAndAnUnsupportedDeviceGiveEnglish) {
+    options_.language = "German";
+    Boot();
+    for (const char* record : {"{oops", "[]", R"({"CurrentLanguage": "x"})"}) {
+        platform::DeviceStore::Current().SetString("UserData_Client", record);
+        AppInstance::Instance()->SetLocalization();
+        EXPECT_EQ(Localization::Language(), "English") << record;
+    }
+}
+
+TEST_F(BootTest, TheLoadingScreenCopiesTheIdAndGivesWayToTheWorld) {
+    LoadInGameScene();
+    Player().SetFirebaseUID("cat-42");
+    Play().TapText("Copy");
+    EXPECT_EQ(Clipboard::LastText(), "cat-42");
+    WaitForFirstScreen();
+    EXPECT_FALSE(DataStack_InGame::Current()->IsIngame);
+}
+
+TEST_F(BootTest, AFailingStepShowsWhatFailedAndLeavesTheSaveAlone) {
+    LoadInGameScene();
+    const auto stored = Play().Store("UserData");
+    Player().UserData->userDataItem->FirstCutScenePlayed = false;
+    DataStack_InGame::Current()->CommonUIManage = nullptr;
+    Play().Wait(2);
+    EXPECT_TRUE(Play().Shows("panels"));
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("panels")));
+
+    Play().SetFocus(false);
+    Play().Tap("StartupFailure/Quit");
+    EXPECT_TRUE(Play().HasQuit());
+    Play().KillAndRestart();
+    EXPECT_EQ(Play().Store("UserData"), stored);
+}
+
+TEST_F(BootTest, AfterTheLastWaveTheBoardOpensAndStays) {
+    LoadInGameScene();
+    Play().Wait(0.8);
+    *Player().Quest->GetQuestDataItem() = {.CurrentQuestWave = 17};
+    WaitForFirstScreen();
+    const auto context = DataStack_InGame::Current();
+    EXPECT_TRUE(context->IsIngame);
+
+    int switches = 0;
+    EventDelegateManager::Instance()->OnIngameTransitionEvent.Add([&](bool) { ++switches; });
+    context->ChangeGameView(false);
+    EXPECT_TRUE(context->IsIngame);
+    EXPECT_EQ(switches, 0);
+}
+
+TEST_F(BootTest, ATimerThatFiresBeforeMidnightStartsTheDayOnlyOnce) {
+    options_.now = DateTime(2027, 1, 4, 23, 59, 50);
+    LoadInGameScene();
+    WaitForFirstScreen();
+    int newDays = 0;
+    EventDelegateManager::Instance()->OnItsNewDayEvent.Add([&] { ++newDays; });
+
+    Play().Skip(TimeSpan::FromSeconds(-10));
+    Play().Wait(12);
+    EXPECT_EQ(newDays, 0);
+    Play().Wait(12);
+    EXPECT_EQ(newDays, 1);
+    EXPECT_GT(TimerManager::Instance()->GetRemainTime_byTimerType(TimerType::NewDay).TotalHours(), 23);
+}
+
+TEST_F(BootTest, TheBackKeyAsksAgainAfterEachDismissalAndThenQuits) {
+    Boot();
+    int allClosed = 0;
+    EventDelegateManager::Instance()->OnPopupAllClosed.Add([&] { ++allClosed; });
+    for (const char* dismiss : {"Stay", ""}) {
+        Play().Key("Escape");
+        Play().Key("Escape");
+        Play().Wait(0.5);
+        EXPECT_EQ(BackButtonManager::Instance()->PopupCount(), 1);
+        *dismiss ? Play().TapText(dismiss) : Play().Tap("Common_Popup/Close");
+        Play().Wait(0.5);
+    }
+    BackButtonManager::Instance()->RemoveOpenedPopupCount();
+    EXPECT_EQ(allClosed, 2);
+
+    Play().Key("Escape");
+    Play().TapText("Quit");
+    EXPECT_TRUE(Play().HasQuit());
+}
+
+TEST_F(BootTest, LosingFocusBeforeTheSignInSavesWithoutRaisingVersions) {
+    Boot();
+    const auto wallet = Play().Store("UserData"), versions = Play().Store("UserData_DataVersion");
+    Player().UserData->userDataItem->FirstCutScenePlayed = true;
+    Play().SetFocus(false);
+    EXPECT_NE(Play().Store("UserData"), wallet);
+    EXPECT_EQ(Play().Store("UserData_DataVersion"), versions);
+}
+
+}  // namespace
+}  // namespace game
