@@ -9,6 +9,7 @@
 #include "game/player/Lookup.h"
 #include "game/player/PlayerPrefsKey.h"
 #include "game/player/save/RecordJson.h"
+#include "game/player/save/SaveCodec.h"
 #include "game/player/save/SaveFormatError.h"
 
 namespace game {
@@ -48,7 +49,7 @@ UserData_Board::UserData_Board(InfoManager& player)
       UserData_BoardData(MakeShared<BoardDataItem>()) {}
 
 std::string UserData_Board::GetDataString() const {
-    return RecordToJson(*UserData_BoardData);
+    return SaveCodec::ToJson_Board(*UserData_BoardData);
 }
 
 void UserData_Board::CreateData() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "game/player/save/RecordJson.h"
 #include "game/player/save/SaveFormatError.h"
 
 namespace game {
@@ -82,6 +83,10 @@ std::string FromBase64(const std::string& text) {
 }
 
 }  // namespace
+
+std::string SaveCodec::ToJson_Board(const BoardDataItem& pData) {
+    return RecordToJson(pData);
+}
 
 std::string SaveCodec::Compression(const std::string& str) {
     return ToBase64(Gzip(str));
