@@ -79,7 +79,8 @@ TEST_F(DrawingTest, ScrambledDigitsSettleOnTheText) {
     Text& label = canvas_.AddChild("Label").Add<Text>("5");
     TweenScrambledDigits(label, "1,234,567", 0.4);
     RunFrame();
-    EXPECT_THAT(label.GetText(), testing::AllOf(testing::MatchesRegex("[0-9],[0-9]{3},[0-9]{3}"), testing::Ne("1,234,567")));
+    EXPECT_THAT(label.GetText(),
+                testing::AllOf(testing::MatchesRegex("[0-9],[0-9]{3},[0-9]{3}"), testing::Ne("1,234,567")));
     RunFor(0.5);
     EXPECT_EQ(label.GetText(), "1,234,567");
 }

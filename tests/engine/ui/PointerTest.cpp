@@ -256,9 +256,9 @@ TEST_F(PointerTest, TheInspectorTellsWhatIsShownAndWhatCanBeReached) {
     EXPECT_THAT(ListOverflowingTexts(), IsEmpty());
 
     AddBox(canvas_, "Cover", kSpot, kBox).AddChild("Note").SetSize({60, 20}).Add<Text>("Far too long for this");
-    EXPECT_THAT(ListUiElements(), ElementsAre(testing::Field(&UiElement::reachable, false),
-                                              testing::Field(&UiElement::reachable, false),
-                                              testing::Field(&UiElement::reachable, true)));
+    EXPECT_THAT(ListUiElements(),
+                ElementsAre(testing::Field(&UiElement::reachable, false), testing::Field(&UiElement::reachable, false),
+                            testing::Field(&UiElement::reachable, true)));
     EXPECT_THAT(ListOverflowingTexts(), ElementsAre(testing::StartsWith("Canvas/Cover/Note")));
 }
 

@@ -101,8 +101,8 @@ TEST_F(ScrollHelpersTest, AFittedViewFollowsItsContentWithinLimits) {
     ScrollViewSizeFitter& fitter = scroll.GetNode().Add<ScrollViewSizeFitter>();
     fitter.m_fMinHeight = 200;
     fitter.m_fMaxHeight = 500;
-    for (const auto& [content, height, scrolls] :
-         std::vector<std::tuple<float, float, bool>>{{100, 200, false}, {500, 500, false}, {501, 500, true}, {350, 350, false}}) {
+    for (const auto& [content, height, scrolls] : std::vector<std::tuple<float, float, bool>>{
+             {100, 200, false}, {500, 500, false}, {501, 500, true}, {350, 350, false}}) {
         scroll.content->GetOrAdd<LayoutElement>().SetPreferredHeight(content);
         fitter.Init();
         EXPECT_EQ(scroll.GetNode().Size(), Vec2(600, height));

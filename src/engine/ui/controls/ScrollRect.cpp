@@ -44,7 +44,8 @@ ScrollRect::Range ScrollRect::GetRange() const {
     const Rect view =
         &parent == &View() ? parent.LocalRect() : parent.LocalToWorld().Inverse().Bounds(View().WorldRect());
     const Vec2 size = glm::max(content->Size() * glm::abs(Vec2(content->LocalScale())), view.Size());
-    const Vec2 anchor = Vec2(content->LocalPosition()) - content->AnchoredPosition();
+    const Vec2 anchor = parent.LocalRect().Min() +
+                        parent.Size() * glm::mix(content->AnchorMin(), content->AnchorMax(), content->Pivot());
     const Vec2 atZero = view.Min() + size * content->Pivot() - anchor;
     return {atZero, atZero - (size - view.Size())};
 }

@@ -11,8 +11,10 @@
 #include "game/ui/kit/Effects.h"
 #include "game/ui/kit/Popup.h"
 #include "game/ui/kit/Rewards.h"
+#include "game/ui/kit/StripedGauge.h"
 #include "game/ui/kit/Style.h"
 #include "game/ui/kit/Widgets.h"
+#include "game/ui/states/UI_State_Group.h"
 
 namespace game::kit {
 
