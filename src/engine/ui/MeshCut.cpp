@@ -39,10 +39,21 @@ Mesh CutOffRight(Mesh& mesh, Vec2 point, Vec2 direction) {
 void CutHole(Mesh& mesh, std::span<const Vec2> polygon) {
     if (polygon.size() < 3) return;
     Mesh undecided = std::exchange(mesh, {});
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        const Mesh outside = CutOffRight(undecided, polygon[i], polygon[(i + 1) % polygon.size()] - polygon[i]);
-        mesh.vertices.insert(mesh.vertices.end(), outside.vertices.begin(), outside.vertices.end());
+    const auto keepOutside = [&](std::span<const Vec2> corners) {
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Mesh outside = CutOffRight(undecided, corners[i], corners[(i + 1) % corners.size()] - corners[i]);
+            mesh.vertices.insert(mesh.vertices.end(), outside.vertices.begin(), outside.vertices.end());
+        }
+    };
+
+    // The bounding box goes first: slanted cuts that ran across the whole mesh would leave stray pixels along them.
+    Vec2 low = polygon.front(), high = low;
+    for (const Vec2& corner : polygon) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
     }
+    keepOutside(std::array{low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)});
+    keepOutside(polygon);
 }
 
 }  // namespace engine

@@ -13,9 +13,11 @@ StripedGaugeParts StripedGauge(Node& parent, std::string name, Box box, Tone ton
     gauge.node.Add<UI_State_Group>().Sprites(fill, {{eStateList::Normal, TonedSprite("kit_fill", tone)},
                                                     {eStateList::Complete, TonedSprite("kit_fill", completeTone)}});
 
-    // The mask is square, so it keeps clear of the fill's round ends.
+    // Masks are square, so one keeps the stripe off the fill's round ends and another follows the amount.
     const float end = fill.Size().y / 4;
-    Node& window = Group(fill, "Track", Fill(end, 0, end, 0)).AddChild("Window").SetPivot(Anchor::Left).Stretch();
+    Node& straight = Group(fill, "Straight", Fill(end, 0, end, 0));
+    straight.Add<RectMask>();
+    Node& window = Group(straight, "Track", Fill(-end, 0, -end, 0)).AddChild("Window").SetPivot(Anchor::Left).Stretch();
     window.Add<RectMask>();
     Image& stripe = Picture(window, "Stripe", "kit_stripe", {.anchor = Anchor::Left}).SetType(Image::Type::Tiled);
 
