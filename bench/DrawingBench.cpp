@@ -21,7 +21,7 @@ std::vector<Ref<Text>> BuildBoard() {
     for (int i = 0; i < kColumns * kRows; ++i) {
         Node& cell = canvas.AddChild("Cell").Place(Vec2(i % kColumns - kColumns / 2, i / kColumns - kRows / 2) * kPitch,
                                                    Vec2(kPitch));
-        cell.Add<Image>("kit_card");
+        cell.Add<Image>("kit_card_cream");
         cell.AddChild("Item").Stretch(6).Add<Image>(
             Assets::LoadSprite(items.at(static_cast<size_t>(i) % items.size()).primaryKey));
         timers.emplace_back(
