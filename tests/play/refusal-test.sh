@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# When the game program ($1) cannot start, it says why in one line and fails.
+set -euo pipefail
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+refuses() {
+    local reason=$1 said
+    shift
+    if said=$("$@" 2>&1); then echo "started in spite of the $reason" >&2; exit 1; fi
+    [[ $said == *"$reason"* && $said != *$'\n'* ]] || { echo "about the $reason it said: $said" >&2; exit 1; }
+}
+
+refuses display "$1" --data-dir "$scratch/data"
+touch "$scratch/file"
+refuses "data folder" "$1" --data-dir "$scratch/file/data"
+install -D "$1" "$scratch/bin/quindlebrook"
+refuses assets "$scratch/bin/quindlebrook" --data-dir "$scratch/data"
