@@ -33,6 +33,7 @@ public:
     static void LogOutGameQuestClear();
     static void LogOutGameQuestWaveClear();
 
+    static bool IsFirstSession();
     static Parameters GetSkipTicketParams(int amount, const std::string& where);
     static Parameters GetOutGameQuestParams();
 

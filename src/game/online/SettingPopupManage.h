@@ -24,6 +24,10 @@ public:
         Ref<UI_State_Group> state;
     };
 
+    static constexpr int kLinkRewardJewels = 20;
+    /// What the player must type to delete the account, in every language.
+    static constexpr const char* kDeleteWord = "DELETE";
+
     /// After each showing: binds the buttons and shows the present state.
     void Init();
     void OnRefreshLinkAccountSection();

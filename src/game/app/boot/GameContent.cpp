@@ -1,29 +1,12 @@
 #include "game/app/boot/GameContent.h"
 
-#include "game/app/boot/AppInstance.h"
 #include "game/app/boot/templates/InGameScene.h"
-#include "game/app/core/SoundManager.h"
-#include "game/app/core/assets/SpriteManager.h"
 #include "game/app/core/scene/SceneType.h"
+#include "game/online/templates/OnlineTemplates.h"
 #include "game/ui/templates/UiTemplates.h"
 
 namespace game {
 namespace {
-
-// TODO(online): delete this, and the includes that only it needs, when the title scene is registered
-class DirectStart : public Component {
-    void Start() override { Run().Forget(); }
-    Task<> Run() {
-        SoundManager::CreateInstance()->Init();
-        const Ref<AppInstance> app = AppInstance::CreateInstance();
-        app->SetLocalization();
-        app->Init();
-        co_await SpriteManager::CreateInstance()->LoadErrorSprite();
-        co_await SpriteManager::Instance()->LoadSpritePaths();
-        co_await WaitUntil([app] { return app->GetCreateManagerDone(); });
-        app->m_pSceneManager->ChangeScene(SceneType::Scene_InGame);
-    }
-};
 
 void RegisterTemplates() {
     RegisterUiTemplates();
@@ -34,7 +17,7 @@ void RegisterTemplates() {
 
     // TODO(orders): RegisterOrderTemplates();
 
-    // TODO(online): RegisterOnlineTemplates();
+    RegisterOnlineTemplates();
 
     // TODO(world): RegisterWorldTemplates();
 
@@ -43,7 +26,7 @@ void RegisterTemplates() {
 
 void RegisterScenes() {
     Engine& engine = Engine::Current();
-    engine.RegisterScene(EnumName(SceneType::Scene_Init), [](Node& root) { root.Add<DirectStart>(); });
+    engine.RegisterScene(EnumName(SceneType::Scene_Init), BuildTitleScene);
     engine.RegisterScene(EnumName(SceneType::Scene_InGame), BuildInGameScene);
     // TODO(world): BuildCutSceneScene in place of the empty builder
     engine.RegisterScene(EnumName(SceneType::Scene_CutScene), [](Node&) {});

@@ -3,6 +3,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/app/core/assets/AddressableManager.h"
 #include "game/data/GameDefine.h"
+#include "game/online/ADManager.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
@@ -31,8 +32,7 @@ void UI_BottomManage::CheckUIActive() {
 void UI_BottomManage::SetFortuneCookieButton() {
     const auto player = InfoManager::Instance();
     const bool isDue = !player->DailyReward->IsCookieRewarded() && player->UserData->GetLevel() >= kFortuneCookieLevel;
-    // TODO(online): show it only while ADManager::Instance()->IsAdReady()
-    _fortuneCookieButton->GetNode().SetActive(isDue);
+    _fortuneCookieButton->GetNode().SetActive(isDue && ADManager::Instance()->IsAdReady());
 }
 
 void UI_BottomManage::SetCollectionBookRedDot(bool IsOn) {

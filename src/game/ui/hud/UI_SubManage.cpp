@@ -3,6 +3,9 @@
 #include "engine/ui/Ui.h"
 #include "game/app/core/assets/AddressableManager.h"
 #include "game/data/GameDefine.h"
+#include "game/online/ServerManager.h"
+#include "game/online/SettingPopupManage.h"
+#include "game/online/WhileAlive.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "platform/Services.h"
@@ -29,11 +32,11 @@ void UI_SubManage::Init() {
     m_pObject_RewardJewel->SetActive(!InfoManager::Instance()->UserData->IsAccountLinkRewarded() && !IsAccountLinked());
 
     if (_settingPopup) return;
-    // TODO(online): const Ref<Node> made = AddressableManager::Instance()->InstantiateAsync("Setting_Popup");
-    // TODO(online): if (!made) return;
-    // TODO(online): _settingPopup = made->GetComponent<SettingPopupManage>();
-    // TODO(online): _settingPopup->SetActive(false);
-    // TODO(online): _settingPopup->FinishClosing();
+    const Ref<Node> made = AddressableManager::Instance()->InstantiateAsync("Setting_Popup");
+    if (!made) return;
+    _settingPopup = made->GetComponent<SettingPopupManage>();
+    _settingPopup->SetActive(false);
+    _settingPopup->FinishClosing();
 }
 
 void UI_SubManage::OnRefreshAccountLinkReward() {
@@ -41,8 +44,8 @@ void UI_SubManage::OnRefreshAccountLinkReward() {
 }
 
 void UI_SubManage::OnButton_Settings() {
-    // TODO(online): _settingPopup->SetActive(true);
-    // TODO(online): _settingPopup->Init();
+    _settingPopup->SetActive(true);
+    _settingPopup->Init();
 }
 
 void UI_SubManage::OnButton_Save() {
@@ -59,8 +62,9 @@ void UI_SubManage::OnButton_Save() {
     // The raised versions are stored at once, so the parts that they describe must be too.
     player->SaveAllLocalData();
     player->UpdateAllDataVersions();
-    // TODO(online): ServerManager::Instance()->Server_UpdateSaveData(OnUpdateSaveDataSuccess, OnUpdateSaveDataFailure,
-    // player->ServerSaveTypeAllList);
+    ServerManager::Instance()->Server_UpdateSaveData(WhileAlive(this, &UI_SubManage::OnUpdateSaveDataSuccess),
+                                                     WhileAlive(this, &UI_SubManage::OnUpdateSaveDataFailure),
+                                                     player->ServerSaveTypeAllList);
 }
 
 void UI_SubManage::OnUpdateSaveDataSuccess(const BaseResponse& /*res*/) {

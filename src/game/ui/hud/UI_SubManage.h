@@ -3,11 +3,11 @@
 #include "engine/animation/Tween.h"
 #include "engine/ui/UiFwd.h"
 #include "game/app/core/Prelude.h"
+#include "game/online/server/Responses.h"
 
 namespace game {
 
 class SettingPopupManage;
-struct BaseResponse;
 
 /// The side buttons of the world view: the settings, with the badge for linking an account, and the manual save.
 class UI_SubManage : public Component {

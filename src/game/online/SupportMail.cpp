@@ -1,0 +1,19 @@
+#include "game/online/SupportMail.h"
+
+#include <fmt/format.h>
+
+#include "engine/text/Localization.h"
+#include "game/app/core/utils/FormatUtils.h"
+#include "game/online/OnlineSettings.h"
+#include "platform/Services.h"
+
+namespace game {
+
+void OpenSupportMail(const std::string& body) {
+    using Pellwick::Utils::FormatUtils::EscapeURL;
+    const std::string subject = engine::Localization::Get("support_mail_title");
+    platform::Services::Current().Links().Open(fmt::format(
+        "mailto:{}?subject={}&body={}", OnlineSettings::kSupportMailbox, EscapeURL(subject), EscapeURL(body)));
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "game/app/core/Singleton.h"
+#include "game/data/online/ServerErrorCodeInfo.h"
+#include "game/online/server/ServerComponent.h"
+
+namespace game::Pellwick::Server {
+
+/// Sends the backend's requests strictly one after another. It adds the token and the version, sends again after a
+/// connection error, and settles a refusal as the ServerErrorCode table says. While an error popup is open its
+/// request stays at the head of the queue and the others wait.
+class ServerConnectHelper : public Singleton<ServerConnectHelper> {
+public:
+    ServerConnectHelper();
+
+    /// A later call replaces the token and leaves the queue as it is.
+    void Init(const std::string& strAuthorization, const std::string& strClient_Version);
+    void RequestRoutine(ServerComponent request);
+
+    void OnButton_OKAction(ServerErrorOKActionType action);
+    void OnButton_Cancel() { AbortHead(); }
+
+private:
+    struct Packet {
+        ServerComponent request;
+        /// The last refusal.
+        int httpCode = 0;
+        int errorCode = 0;
+    };
+
+    /// Sends the head of the queue, for the first time or again.
+    void Request();
+    platform::HttpRequest ToHttp(const ServerComponent& request) const;
+    void OnExchangeDone(const platform::HttpResponse& response);
+    void OnConnectionError();
+    void OnServerConnectTimeOut(const std::string& strURI, const std::string& strErrorDetail);
+    void Response(Packet& packet, int httpCode, const std::string& returnText);
+    void OnRefused(Packet& packet, const BaseResponse& answer);
+    void Settle(const ServerErrorCodeInfo::Info& row);
+
+    /// Counts one more attempt; false when that reaches the recall limit.
+    bool MayRecall();
+    void RefreshToken();
+    void OnTokenRefreshed(const platform::Result<std::string>& token);
+    void Quit();
+
+    void FinishHead();
+    void AbortHead();
+    void AbortAll();
+    static void TellAborted(const Packet& packet);
+
+    std::string m_strAuthorization;
+    std::string m_strClient_Version;
+    int server_api_call_limit;
+    /// Retries and token refreshes since the last success.
+    int current_server_api_call_count = 0;
+    int server_timeout_sec = 0;
+    int connection_error_retry_count_max = 0;
+    /// Re-sends after connection errors since the last answer.
+    int current_server_request_call_count = 0;
+    std::deque<Shared<Packet>> PacketQueue;
+};
+
+}  // namespace game::Pellwick::Server
