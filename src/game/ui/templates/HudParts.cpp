@@ -6,8 +6,8 @@ TopBarParts AddTopBarParts(Node& bar, bool roomForPlus) {
     const float inset = roomForPlus ? 60 : 20;
 
     Node& level = kit::Group(bar, "Level", {114, 2, 208, 108, Anchor::Left});
-    Image& expFill = kit::Gauge(level, "Experience", {34, 0, 136, 48}, kit::Tone::Berry).fill;
-    Node& badge = kit::Icon(level, "Badge", "hud_level_badge", {-50, 2, 108, 108}).GetNode();
+    Image& expFill = kit::Gauge(level, "Experience", {48, 0, 116, 48}, kit::Tone::Berry).fill;
+    Node& badge = kit::Icon(level, "Badge", "hud_level_badge", {-52, 2, 104, 104}).GetNode();
     Text& number = kit::PlainLabel(badge, "Number", "1", {0, -6, 72, 60}, kit::kOutlined.Sized(46)).SetWrap(false);
 
     const kit::CounterParts energy = kit::Counter(bar, "Energy", "top_energy", {366, 4, 212, 68, Anchor::Left}, inset);

@@ -18,7 +18,7 @@ Node& AddLevelUpEffect(Node& level) {
     Node& effect = kit::Group(level, "LevelUp");
     kit::Burst(effect, "Stars", kit::Bits::Stars, 150, {-50, 0});
     kit::Twinkle(effect, "Twinkle", kit::Fill());
-    kit::Bob(kit::Icon(effect, "Arrow", "icon_arrow_up", {42, -2, 68, 68}).GetNode(), 12, 0.8f);
+    kit::Bob(kit::Icon(effect, "Arrow", "icon_arrow_up", {52, -4, 64, 64}).GetNode(), 12, 0.8f);
     return effect;
 }
 
