@@ -3,7 +3,7 @@
 #include "game/app/boot/AppInstance.h"
 #include "game/app/core/EventDelegateManager.h"
 #include "game/app/core/TimerManager.h"
-#include "game/app/core/assets/SpriteManager.h"
+#include "game/app/core/utils/Pictures.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/BackButtonManager.h"
 #include "game/ui/DataStack_InGame.h"
@@ -12,29 +12,21 @@
 namespace game {
 namespace {
 
-/// Boots the managers without the title screen and the sign-in.
 class BootTest : public PlayTest {
 protected:
-    BootTest() {
-        options_.start = [] {
-            AppInstance::CreateInstance()->SetLocalization();
-            AppInstance::Instance()->Init();
-            SpriteManager::CreateInstance()->LoadErrorSprite();
-            SpriteManager::Instance()->LoadSpritePaths();
-        };
-    }
-
     static InfoManager& Player() { return *InfoManager::Instance(); }
     void Boot() {
-        ASSERT_TRUE(Play().WaitUntil([] { return AppInstance::Instance()->GetCreateManagerDone(); }));
+        ASSERT_TRUE(Play().WaitUntil(
+            [] { return AppInstance::Instance() && AppInstance::Instance()->GetCreateManagerDone(); }));
     }
     /// As a player who has seen the opening and the tutorial.
     void LoadInGameScene() {
         Boot();
         Player().UserData->FinishCutScene();
         Player().UserData->SetTutorialAllDone();
-        AppInstance::Instance()->m_pSceneManager->ChangeScene(SceneType::Scene_InGame);
-        Play().RunFrames(2);
+        Play().TapText("Play");
+        ASSERT_TRUE(Play().WaitUntil([] { return static_cast<bool>(DataStack_InGame::Current()); }));
+        Play().RunFrames();
     }
     void WaitForFirstScreen() {
         ASSERT_TRUE(Play().WaitUntil([this] { return !Play().Find("Canvas_Loading"); }, 5));
@@ -47,6 +39,7 @@ TEST_F(BootTest, TheStoredLanguageWinsOverTheDevices) {
     EXPECT_EQ(Localization::Language(), "Korean");
     Player().Client->SetCurrentLocalization(SystemLanguage::German);
     Play().Restart();
+    Boot();
     EXPECT_EQ(Localization::Language(), "German");
 }
 
@@ -124,7 +117,7 @@ TEST_F(BootTest, TheBackKeyAsksAgainAfterEachDismissalAndThenQuits) {
         Play().Key("Escape");
         Play().Wait(0.5);
         EXPECT_EQ(BackButtonManager::Instance()->PopupCount(), 1);
-        *dismiss ? Play().TapText(dismiss) : Play().Tap("Common_Popup/Close");
+        *dismiss ? Play().TapText(dismiss) : Play().Tap("Common_Popup/CloseButton");
         Play().Wait(0.5);
     }
     BackButtonManager::Instance()->RemoveOpenedPopupCount();
@@ -135,6 +128,17 @@ TEST_F(BootTest, TheBackKeyAsksAgainAfterEachDismissalAndThenQuits) {
     EXPECT_TRUE(Play().HasQuit());
 }
 
+TEST_F(BootTest, ASignedInPlayerWhoQuitsIsSavedAndUploaded) {
+    LoadInGameScene();
+    WaitForFirstScreen();
+    const int version = Player().DataVersion->GetDateVersion(ServerSaveType::Board);
+    Play().Key("Escape");
+    Play().TapText("Quit");
+    Play().Wait(1);
+    EXPECT_TRUE(Play().HasQuit());
+    EXPECT_EQ(Player().DataVersion->GetDateVersion(ServerSaveType::Board), version + 1);
+}
+
 TEST_F(BootTest, LosingFocusBeforeTheSignInSavesWithoutRaisingVersions) {
     Boot();
     const auto wallet = Play().Store("UserData"), versions = Play().Store("UserData_DataVersion");
@@ -142,6 +146,14 @@ TEST_F(BootTest, LosingFocusBeforeTheSignInSavesWithoutRaisingVersions) {
     Play().SetFocus(false);
     EXPECT_NE(Play().Store("UserData"), wallet);
     EXPECT_EQ(Play().Store("UserData_DataVersion"), versions);
+}
+
+TEST_F(BootTest, ScreenCopiesCountFromTheLowerLeft) {
+    LoadInGameScene();
+    const Bitmap screen = Play().Capture();
+    const Bitmap area = Util::MakeSamplePartialScreenShotImage(2, 3, 450, 60);
+    EXPECT_EQ(area.At(0, 2), screen.At(450, screen.height - 61));
+    EXPECT_EQ(Bitmap::LoadPng(Util::MakeSampleScreenShotImage()).height, screen.height);
 }
 
 }  // namespace
