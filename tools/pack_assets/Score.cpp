@@ -19,7 +19,9 @@ using Samples = std::vector<float>;
 
 constexpr size_t kRate = engine::AudioClip::kSampleRate, kChannels = engine::AudioClip::kChannels;
 constexpr size_t kFrameBytes = kChannels * sizeof(int16_t), kHeaderBytes = 44;
-constexpr float kMusicPeak = 0.4f, kEffectPeak = 0.6f;
+/// Music is levelled by its mean loudness and effects by their loudest moment, so that they stand clear of it.
+constexpr float kMusicLoudness = 0.06f, kEffectLoudness = 0.14f, kMaxPeak = 0.7f;
+constexpr size_t kMomentSamples = kRate * kChannels / 10;
 /// Of the peak.
 constexpr float kAudible = 0.006f;
 constexpr size_t kFadeSamples = kRate * kChannels / 50;
@@ -48,6 +50,17 @@ float Peak(const Samples& samples) {
     return peak;
 }
 
+/// The root mean square of the loudest stretch of this many samples.
+float Loudness(const Samples& samples, size_t window) {
+    double sum = 0, loudest = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        sum += samples[i] * samples[i];
+        if (i >= window) sum -= samples[i - window] * samples[i - window];
+        loudest = std::max(loudest, sum);
+    }
+    return static_cast<float>(std::sqrt(loudest / static_cast<double>(window)));
+}
+
 /// What rings on past the end sounds over the beginning, as it would if the band played on.
 Samples Loop(const Samples& samples, double seconds) {
     Samples loop(std::max<size_t>(1, static_cast<size_t>(seconds * kRate)) * kChannels);
@@ -66,7 +79,7 @@ Samples Trim(const Samples& samples) {
     return trimmed;
 }
 
-std::string Wave(const Samples& samples, float peak) {
+std::string Wave(const Samples& samples, float wantedGain) {
     std::string wave;
     const auto put = [&](size_t number, int bytes) {
         for (int i = 0; i < bytes; ++i) wave += static_cast<char>(number >> 8 * i);
@@ -85,7 +98,7 @@ std::string Wave(const Samples& samples, float peak) {
     put(kBits, 2);
     wave += "data";
     put(dataBytes, 4);
-    const float gain = peak / Peak(samples) * INT16_MAX;
+    const float gain = std::min(wantedGain, kMaxPeak / Peak(samples)) * INT16_MAX;
     for (const float sample : samples) put(static_cast<size_t>(std::lround(sample * gain)), 2);
     return wave;
 }
@@ -105,7 +118,10 @@ void RenderScore(const Path& score, const Path& soundFont, bool isMusic, const P
     Samples samples(bytes.size() / sizeof(float));
     if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
     if (Peak(samples) < 1e-4f) throw std::runtime_error("the score is silent");
-    Write(output, isMusic ? Wave(Loop(samples, MidiLength(Read(midi))), kMusicPeak) : Wave(Trim(samples), kEffectPeak));
+    samples = isMusic ? Loop(samples, MidiLength(Read(midi))) : Trim(samples);
+    const float gain = isMusic ? kMusicLoudness / Loudness(samples, samples.size())
+                               : kEffectLoudness / Loudness(samples, kMomentSamples);
+    Write(output, Wave(samples, gain));
 }
 
 double WaveSeconds(const Path& file) {
