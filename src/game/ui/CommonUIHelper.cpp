@@ -133,8 +133,7 @@ void CommonUIHelper::OpenItemDescriptionPopup(int itemIndex) {
     if (ItemDescriptionPopups.empty()) return Debug::LogError("아이템 상세 팝업이 생성되지 않았습니다.");
     if (!_dataStack || !Metadata::IngameItem.GetInfo(itemIndex)) return;
 
-    // TODO(board_panels): for (const int entry : _itemDescriptionDeque)
-    // ItemDescriptionPopups.at(entry)->SetActive(false);
+    // TODO(board_panels): for (const int i : _itemDescriptionDeque) ItemDescriptionPopups.at(i)->SetActive(false);
     _itemDescriptionDeque.push_back(TakeItemDescriptionEntry());
     ShowTopItemDescription();
     // TODO(board_panels): GetOpenedItemDescriptionPopup()->UpdateItemInfo(itemIndex);
@@ -209,8 +208,8 @@ void CommonUIHelper::OnCreateRewardListCautionPopup(int nItemIndex) {
 void CommonUIHelper::OnCreateCollectionBook() {
     if (m_pObject_CollectionBookPopup) Assets::ReleaseInstance(m_pObject_CollectionBookPopup);
     m_pObject_CollectionBookPopup = Make("Collectionbook");
-    // TODO(shop): if (m_pObject_CollectionBookPopup)
-    // m_pObject_CollectionBookPopup->GetComponent<CollectionBookManage>()->Init();
+    if (!m_pObject_CollectionBookPopup) return;
+    // TODO(shop): m_pObject_CollectionBookPopup->GetComponent<CollectionBookManage>()->Init();
 }
 
 void CommonUIHelper::OnActiveCollectionBook() {

@@ -58,9 +58,15 @@ void BuildRewardListCaution(Node& root) {
 void BuildToast(Node& root) {
     root.Add<Canvas>(kit::Order::Toast);
     auto& toast = root.Add<ToastMessageManage>();
-    Node& plate = kit::Picture(root, "Plate", "kit_rounded", {}, Color::Hex(0x4A2C1A, 0.93f)).GetNode();
+    Node& plate =
+        kit::Picture(root, "Plate", "kit_rounded", {}, Color::Hex(0x4A2C1A, 0.95f)).SetBorderScale(0.7f).GetNode();
     plate.Add<VerticalLayoutGroup>(0, Anchor::Center, Padding{48, 26, 48, 28}).SetControlChildSize(true, true);
     plate.Add<ContentSizeFitter>();
+    kit::Picture(plate, "Rim", "kit_frame", kit::Fill(), kit::kBiscuit)
+        .SetBorderScale(0.7f)
+        .GetNode()
+        .Add<LayoutElement>()
+        .SetIgnoreLayout();
     toast.m_pPlate = plate.Add<CanvasGroup>();
     toast.m_pText = kit::Label(plate, "Message", "", {}, kit::kBody.Sized(42).Tinted(kit::kCream)).SetAutoSize(0);
     toast.m_pText->GetNode().Add<LayoutElement>().SetMaxWidth(880);
