@@ -4,6 +4,7 @@
 #include "game/app/core/scene/SceneType.h"
 #include "game/online/templates/OnlineTemplates.h"
 #include "game/ui/templates/UiTemplates.h"
+#include "game/world/story/templates/StoryTemplates.h"
 
 namespace game {
 namespace {
@@ -18,6 +19,7 @@ void RegisterTemplates() {
     // TODO(orders): RegisterOrderTemplates();
 
     RegisterOnlineTemplates();
+    RegisterStoryTemplates();
 
     // TODO(world): RegisterWorldTemplates();
 
@@ -28,8 +30,7 @@ void RegisterScenes() {
     Engine& engine = Engine::Current();
     engine.RegisterScene(EnumName(SceneType::Scene_Init), BuildTitleScene);
     engine.RegisterScene(EnumName(SceneType::Scene_InGame), BuildInGameScene);
-    // TODO(world): BuildCutSceneScene in place of the empty builder
-    engine.RegisterScene(EnumName(SceneType::Scene_CutScene), [](Node&) {});
+    engine.RegisterScene(EnumName(SceneType::Scene_CutScene), BuildCutSceneScene);
 }
 
 }  // namespace

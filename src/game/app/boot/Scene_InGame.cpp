@@ -16,6 +16,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/hud/CommonUIManage.h"
 #include "game/ui/hud/UI_TopManage.h"
+#include "game/world/story/CutSceneManager.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -174,9 +175,9 @@ Task<> Scene_InGame::ShowFirstScreen() {
 }
 
 void Scene_InGame::StartOpening() {
-    // TODO(world): in place of the next line, CutSceneManager::Instance()->StartCutScene(1, [self =
-    // Ref<Scene_InGame>(this)] { self->StartTutorial(); });
-    StartTutorial();
+    constexpr int kOpeningStory = 1;
+    CutSceneManager::Instance()->StartCutScene(kOpeningStory,
+                                               [self = Ref<Scene_InGame>(this)] { self->StartTutorial(); });
 }
 
 void Scene_InGame::StartTutorial() {

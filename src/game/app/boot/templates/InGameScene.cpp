@@ -8,6 +8,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/kit/Kit.h"
 #include "game/ui/templates/UiTemplates.h"
+#include "game/world/story/templates/StoryTemplates.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,7 @@ void AddScenePopups([[maybe_unused]] UIManager& manager) {
 void AddContents(Node& root) {
     auto& scene = root.Add<Scene_InGame>();
     AddObjectPool(root);
+    AddCafeGuests(root);
 
     // TODO(world): BuildWorld(root.AddChild("World")); with its camera, AreaManager and CharacterBehaviourManager
 
