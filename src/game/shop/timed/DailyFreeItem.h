@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/shop/timed/TimedItem.h"
+
+namespace game {
+
+class UI_State_Color;
+class UI_State_Group;
+
+/// A daily gift, claimed for nothing or for an ad. One that costs an ad is free when no ad was ready at Init.
+class DailyFreeItem : public TimedItem {
+public:
+    void Init(int slot) override;
+    void Refresh() override;
+    void ClaimForFree();
+    void ClaimForAd();
+    Vec3 GetClaimButtonPos() const;
+
+    Ref<UI_State_Group> _normalGroup;
+    Ref<Text> _remainBuyCountText;
+    Ref<UI_State_Color> _remainTextState;
+
+private:
+    void GetReward();
+};
+
+}  // namespace game
