@@ -1,0 +1,18 @@
+#pragma once
+
+namespace game {
+
+/// What a cell of the inventory screen stands for.
+enum class InventorySlotType : int {
+    /// The next place that a level opens.
+    Lock = 0,
+    /// The cheapest place for sale.
+    PurchaseSlot = 1,
+    /// A further place for sale.
+    NoButton = 2,
+    /// An open place, with or without an item.
+    Normal = 3,
+    PurchaseItemSlot = 4,
+};
+
+}  // namespace game
