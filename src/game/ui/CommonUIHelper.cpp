@@ -4,6 +4,9 @@
 
 #include "game/app/core/Debug.h"
 #include "game/app/core/assets/AddressableManager.h"
+#include "game/board_panels/CommonEnergyChargePopup.h"
+#include "game/board_panels/ItemObject_Description_PopupManage.h"
+#include "game/board_panels/RechargeCookerLevelUpPopup.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
@@ -114,7 +117,7 @@ void CommonUIHelper::MakeItemDescriptionPopups() {
         Ref<ItemObject_Description_PopupManage> popup;
         // TODO(board_panels): MakeHidden(popup, "ItemObject_Description_Popup");
         if (!popup) return;
-        // TODO(board_panels): popup->Init();
+        popup->Init();
         ItemDescriptionPopups.push_back(popup);
     }
 }
@@ -133,17 +136,17 @@ void CommonUIHelper::OpenItemDescriptionPopup(int itemIndex) {
     if (ItemDescriptionPopups.empty()) return Debug::LogError("아이템 상세 팝업이 생성되지 않았습니다.");
     if (!_dataStack || !Metadata::IngameItem.GetInfo(itemIndex)) return;
 
-    // TODO(board_panels): for (const int i : _itemDescriptionDeque) ItemDescriptionPopups.at(i)->SetActive(false);
+    for (const int i : _itemDescriptionDeque) ItemDescriptionPopups.at(i)->SetActive(false);
     _itemDescriptionDeque.push_back(TakeItemDescriptionEntry());
     ShowTopItemDescription();
-    // TODO(board_panels): GetOpenedItemDescriptionPopup()->UpdateItemInfo(itemIndex);
+    GetOpenedItemDescriptionPopup()->UpdateItemInfo(itemIndex);
 }
 
 void CommonUIHelper::CloseItemDescriptionPopup() {
     if (!_dataStack) return;
     if (const auto top = GetOpenedItemDescriptionPopup()) {
         _itemDescriptionDeque.pop_back();
-        // TODO(board_panels): top->SetActive(false);
+        top->SetActive(false);
     }
     if (_itemDescriptionDeque.empty())
         ContinueTutorialAfterItemDescriptions().Forget();
@@ -152,8 +155,8 @@ void CommonUIHelper::CloseItemDescriptionPopup() {
 }
 
 void CommonUIHelper::ShowTopItemDescription() {
-    // TODO(board_panels): GetOpenedItemDescriptionPopup()->FinishClosing();
-    // TODO(board_panels): GetOpenedItemDescriptionPopup()->SetActive(true);
+    GetOpenedItemDescriptionPopup()->FinishClosing();
+    GetOpenedItemDescriptionPopup()->SetActive(true);
 }
 
 Ref<ItemObject_Description_PopupManage> CommonUIHelper::GetOpenedItemDescriptionPopup() const {
@@ -162,11 +165,10 @@ Ref<ItemObject_Description_PopupManage> CommonUIHelper::GetOpenedItemDescription
 }
 
 Task<> CommonUIHelper::ContinueTutorialAfterItemDescriptions() {
-    // TODO(board_panels): const auto isShown = [](const auto& popup) { return popup->GetNode().ActiveInHierarchy(); };
-    // TODO(board_panels): co_await WaitUntil([&] { return std::ranges::none_of(ItemDescriptionPopups, isShown); });
+    const auto isShown = [](const auto& popup) { return popup->GetNode().ActiveInHierarchy(); };
+    co_await WaitUntil([&] { return std::ranges::none_of(ItemDescriptionPopups, isShown); });
     if (InfoManager::Instance()->UserData->IsTutorialDue(TutorialType::GeneratorInfo2_2, TutorialType::GenerateItem3))
         OnCreateTutorialPopup(TutorialType::GenerateItem3);
-    co_return;
 }
 
 void CommonUIHelper::OnCreateEnergyChargePopup() {
@@ -177,8 +179,8 @@ void CommonUIHelper::OnCreateEnergyChargePopup() {
 
 void CommonUIHelper::ForceOpenEnergyPopup() {
     if (IsTutorialActive()) return;
-    // TODO(board_panels): EnergyChargePopup->SetActive(true);
-    // TODO(board_panels): EnergyChargePopup->Init();
+    EnergyChargePopup->SetActive(true);
+    EnergyChargePopup->Init();
 }
 
 void CommonUIHelper::OnCreateLevelUpRewardUnlockPopup([[maybe_unused]] int groupId) {
@@ -186,14 +188,14 @@ void CommonUIHelper::OnCreateLevelUpRewardUnlockPopup([[maybe_unused]] int group
     // TODO(shop): _levelUpRewardUnlockPopup->Init(groupId);
 }
 
-void CommonUIHelper::OnCreateIngameItemLevelUpPopup([[maybe_unused]] int nItemIndex) {
-    // TODO(board_panels): ItemLevelUpPopup->FinishClosing();
-    // TODO(board_panels): ItemLevelUpPopup->SetActive(true);
-    // TODO(board_panels): ItemLevelUpPopup->Init(nItemIndex);
+void CommonUIHelper::OnCreateIngameItemLevelUpPopup(int nItemIndex) {
+    ItemLevelUpPopup->FinishClosing();
+    ItemLevelUpPopup->SetActive(true);
+    ItemLevelUpPopup->Init(nItemIndex);
 }
 
 Ref<Node> CommonUIHelper::GetInGameItemLevelUpPopup() const {
-    // TODO(board_panels): if (ItemLevelUpPopup) return ItemLevelUpPopup->GetNode();
+    if (ItemLevelUpPopup) return ItemLevelUpPopup->GetNode();
     return nullptr;
 }
 

@@ -4,6 +4,14 @@
 #include "engine/animation/Tween.h"
 #include "game/app/core/EventDelegateManager.h"
 #include "game/app/core/assets/AddressableManager.h"
+#include "game/shop/jewels/AllIapPopup.h"
+#include "game/shop/packages/PopupStarterPackage.h"
+#include "game/shop/popups/CookBoosterPopup.h"
+#include "game/shop/popups/NotEnoughGoldPopup.h"
+#include "game/shop/screen/ShopManage.h"
+#include "game/shop/side_panel/LeftSidePanel.h"
+#include "game/shop/timed/ShopRefreshPopup.h"
+#include "game/shop/video_bonus/VideoBonusPopup.h"
 
 namespace game {
 namespace {
@@ -17,53 +25,53 @@ void UIManager::Init() {
 }
 
 void UIManager::InitShop() {
-    // TODO(shop): Shop->Init();
+    if (Shop) Shop->Init();
 }
 
 void UIManager::OpenShop() {
-    // TODO(shop): Shop->SetActive(true);
+    Shop->SetActive(true);
 }
 
 void UIManager::OpenJewelShop() {
-    // TODO(shop): Shop->OpenJewelSection().Forget();
+    Shop->OpenJewelSection().Forget();
 }
 
 void UIManager::OpenShopRefreshPopup() {
-    // TODO(shop): _shopRefreshPopup->SetActive(true);
+    _shopRefreshPopup->SetActive(true);
 }
 
 void UIManager::OpenStarterPackagePopup() {
-    // TODO(shop): _starterPackagePopup->SetActive(true);
+    _starterPackagePopup->SetActive(true);
 }
 
 void UIManager::OpenNotEnoughGoldPopup() {
-    // TODO(shop): _notEnoughGoldPopup->SetActive(true);
+    _notEnoughGoldPopup->SetActive(true);
 }
 
 void UIManager::OpenCookBoosterPopup() {
-    // TODO(shop): _cookBoosterPopup->SetActive(true);
+    _cookBoosterPopup->SetActive(true);
 }
 
 void UIManager::OpenVideoBonusPopup() {
-    // TODO(shop): _videoBonusPopup->SetActive(true);
+    _videoBonusPopup->SetActive(true);
 }
 
 void UIManager::RefreshVideoBonusPopup() {
-    // TODO(shop): _videoBonusPopup->Refresh();
+    if (_videoBonusPopup) _videoBonusPopup->Refresh();
 }
 
 void UIManager::RefreshLeftSidePanel() {
-    // TODO(shop): _leftSidePanel->RefreshButtons();
+    if (_leftSidePanel) _leftSidePanel->RefreshButtons();
 }
 
 void UIManager::OpenAllIapPopup() {
     if (!_allIapPopup) {
         const Ref<Node> made = AddressableManager::Instance()->InstantiateAsync("PopupAllIap", _popupCanvas);
         if (!made) return;
-        // TODO(shop): _allIapPopup = made->GetComponent<AllIapPopup>();
-        // TODO(shop): _allIapPopup->Init();
+        _allIapPopup = made->GetComponent<AllIapPopup>();
+        _allIapPopup->Init();
     }
-    // TODO(shop): _allIapPopup->SetActive(true);
+    _allIapPopup->SetActive(true);
 }
 
 void UIManager::OpenLevelUpRewardPopup() {
