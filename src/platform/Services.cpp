@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "backend/LocalBackend.h"
+#include "engine/base/Log.h"
 #include "platform/identity/AccountChooser.h"
 #include "platform/identity/Crypto.h"
 #include "platform/identity/TokenSigner.h"
@@ -80,13 +81,17 @@ struct Services::Parts {
 
 Services::Services(const ServicesOptions& options) : parts_(std::make_unique<Parts>(options)) {
     g_current = this;
+    engine::Log::SetExceptionObserver(
+        [this](std::string_view message) { CrashLog().LogUncaughtException(std::string(message)); });
 }
 
 Services::~Services() {
     parts_->store.Flush();
     parts_->records.Flush();
     EndFrame();
-    if (g_current == this) g_current = nullptr;
+    if (g_current != this) return;
+    engine::Log::SetExceptionObserver({});
+    g_current = nullptr;
 }
 
 Services& Services::Current() {

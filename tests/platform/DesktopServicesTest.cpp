@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "tests/platform/ServicesFixture.h"
 
 namespace platform {
@@ -63,6 +64,13 @@ TEST_F(DesktopServicesTest, TheEventFilesStayBounded) {
     for (const char* name : {"analytics.log", "analytics.log.old"}) {
         EXPECT_LE(std::filesystem::file_size(folder.Path() / name), EventLog::kMaxFileBytes);
     }
+}
+
+TEST_F(DesktopServicesTest, AnErrorInAnAnswerReachesTheCrashLogAndSparesTheNextAnswer) {
+    services->Social().Initialize([](auto) { throw std::runtime_error("hairball"); });
+    EXPECT_TRUE(SignInAsGuest().IsValid());
+    EXPECT_EQ(services->CrashLog().Recent().at(0).Text("message"), "hairball");
+    EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre("hairball"));
 }
 
 TEST_F(DesktopServicesTest, OnlyWebAndMailAddressesAreOpened) {

@@ -35,15 +35,16 @@ std::string_view RootAttribute(std::string_view svg, std::string_view name) {
 
 }  // namespace
 
-Drawing::Drawing(const Path& file) : source_(Read(file)) {
-    width = engine::LeadingNumber(RootAttribute(source_, "width"));
-    height = engine::LeadingNumber(RootAttribute(source_, "height"));
+Drawing::Drawing(const Path& file) : file_(file) {
+    const std::string source = Read(file);
+    width = engine::LeadingNumber(RootAttribute(source, "width"));
+    height = engine::LeadingNumber(RootAttribute(source, "height"));
     if (!(width >= 1 && height >= 1)) throw std::runtime_error("the root needs a width and a height");
 
-    const float scale = engine::LeadingNumber(RootAttribute(source_, "data-scale"));
+    const float scale = engine::LeadingNumber(RootAttribute(source, "data-scale"));
     density = std::min(scale > 0 ? scale : 1, kLargestRaster / std::max(width, height));
 
-    std::istringstream numbers{std::string(RootAttribute(source_, "data-slice"))};
+    std::istringstream numbers{std::string(RootAttribute(source, "data-slice"))};
     if (numbers.str().empty()) return;
     for (float& slice : slices) numbers >> slice;
     if (!numbers || slices[0] + slices[2] > width || slices[1] + slices[3] > height) {
@@ -53,8 +54,7 @@ Drawing::Drawing(const Path& file) : source_(Read(file)) {
 
 std::string Drawing::RenderPng() const {
     GError* error = nullptr;
-    const engine::GObjectPtr<RsvgHandle> svg(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source_.data()), source_.size(), &error));
+    const engine::GObjectPtr<RsvgHandle> svg(rsvg_handle_new_from_file(file_.c_str(), &error));
     if (!svg) Fail(error);
 
     const float columns = std::max(1.0f, std::round(width * density)),

@@ -12,6 +12,7 @@ public:
     /// Throws when the size or the slices make no sense.
     explicit Drawing(const Path& file);
 
+    /// An `<image>` may name another SVG of the same folder.
     std::string RenderPng() const;
 
     float width = 0, height = 0;
@@ -21,7 +22,7 @@ public:
     std::array<float, 4> slices{};
 
 private:
-    std::string source_;
+    Path file_;
 };
 
 }  // namespace packer

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ public:
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     /// `where` names what was running, when that is known.
     static void Exception(const std::exception& error, std::string_view where = {});
+
+    /// Hears of each exception entry, and must not write to the log itself. Empty removes it.
+    static void SetExceptionObserver(std::function<void(std::string_view message)> observer);
 
     /// The errors and exceptions so far, oldest first; only the first thousand are kept.
     static std::vector<std::string> Errors();

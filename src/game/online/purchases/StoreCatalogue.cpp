@@ -24,7 +24,7 @@ int ToCents(const std::string& dollars) {
 std::vector<platform::Product> StoreCatalogue() {
     std::vector<platform::Product> products = {{"server_purchase_test", "server_purchase_test", kTestProductCents}};
     for (const auto& [id, row] : Metadata::ShopIAP.GetAllInfo()) {
-        products.push_back({row.product_id, Localization::Get(row.product_name, false), ToCents(row.price)});
+        products.push_back({row.product_id, Localization::Get(row.title, false), ToCents(row.price)});
     }
     products.push_back(
         {IAPProductIdConst::VideoBonus, Localization::Get("store_product_video_bonus"), kVideoBonusCents});

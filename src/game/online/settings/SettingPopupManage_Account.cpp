@@ -3,6 +3,7 @@
 #include "game/app/core/Debug.h"
 #include "game/app/core/EventDelegateManager.h"
 #include "game/app/core/SoundManager.h"
+#include "game/board/BoardManage.h"
 #include "game/online/FirebaseManager.h"
 #include "game/online/LeaveAccount.h"
 #include "game/online/ServerManager.h"
@@ -155,7 +156,7 @@ void SettingPopupManage::OnAction_LogOut() {
 
 // A guest stays signed in: there is no credential to come back with.
 void SettingPopupManage::OnUpdateSaveSuccess() {
-    // TODO(board): if (const auto board = DataStack_InGame::Current()->BoardManage) board->SetInitDoneFalse();
+    if (const auto board = DataStack_InGame::Current()->BoardManage) board->SetInitDoneFalse();
     WipeDeviceAndQuit(!User().providers.empty());
 }
 

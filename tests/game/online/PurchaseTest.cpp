@@ -1,0 +1,139 @@
+#include "engine/ui/controls/Button.h"
+#include "game/app/core/EventDelegateManager.h"
+#include "game/data/Metadata.h"
+#include "game/online/IAPManager.h"
+#include "tests/game/online/OnlineTest.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+
+constexpr const char* kJewelProduct = "qb2_jewel_1";
+
+class PurchaseTest : public OnlineTest {
+protected:
+    static int JewelsOf(const std::string& productId) {
+        return Metadata::ShopIAP.GetInfo_byProductID(productId)->reward_jewel;
+    }
+    static size_t Pending() { return Services().Purchases().PendingPurchases().size(); }
+
+    void Start(const std::string& productId) {
+        IAPManager::Instance()->Purchase(
+            productId, [this] { heard.push_back("success"); }, [this] { heard.push_back("failure"); });
+    }
+    void Buy(const std::string& productId) {
+        Start(productId);
+        Play().Tap("StoreSheet/Accept");
+        Play().Wait(0.5);
+        EXPECT_FALSE(Play().Find("Loading_popup"));
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(PurchaseTest, EveryProductPaysItsRowAndIsRecorded) {
+    EnterGameAsRegular(Play(), [] { Player().Shop->ShopDataInit(); });
+    for (const auto& [id, row] : Metadata::ShopIAP.GetAllInfo()) {
+        SCOPED_TRACE(row.product_id);
+        const int64_t jewels = Jewels();
+        const size_t rewards = Player().RewardList->rewardListDataItem->RewardItems.size();
+        const auto records = [] {
+            return Player().GetSaveData(ServerSaveType::Shop) +
+                   std::to_string(Player().UserData->userDataItem->PurchasedLevelPassGroupID.size());
+        };
+        const std::string before = records();
+        EXPECT_EQ(IAPManager::Instance()->GetPrice(row.product_id), "$" + row.price);
+
+        Buy(row.product_id);
+        EXPECT_EQ(Jewels(), jewels + row.reward_jewel);
+        EXPECT_GE(Player().RewardList->rewardListDataItem->RewardItems.size(), rewards + row.reward_item_fixed.size());
+        EXPECT_EQ(records() != before, row.category != IAPCategory::Jewel);
+    }
+    Buy("qb2_video_bonus");
+    EXPECT_THAT(heard, AllOf(SizeIs(Metadata::ShopIAP.GetAllInfo().size() + 1), Each("success")));
+    EXPECT_EQ(Pending(), 0u);
+}
+
+TEST_F(PurchaseTest, APurchaseThatCannotStartIsCancelledOrIsUnknownFailsOnce) {
+    EnterGameAsRegular(Play());
+    const int64_t jewels = Jewels();
+    Start("no_such_product");
+    EXPECT_FALSE(Play().Find("Loading_popup"));
+
+    Start(kJewelProduct);
+    EXPECT_TRUE(Tells("sheet_store_note"));
+    Play().Tap("StoreSheet/Cancel");
+    EXPECT_TRUE(Tells("UserCancelled"));
+    TapKey("button_confirm");
+
+    Buy("server_purchase_test");
+    EXPECT_TRUE(Play().Shows("purchase failed."));
+    EXPECT_EQ(Pending(), 1u);
+    EXPECT_THAT(heard, ElementsAre("failure", "failure", "failure"));
+    EXPECT_EQ(Jewels(), jewels);
+}
+
+TEST_F(PurchaseTest, AnErrorInARedrawCostsNoGoods) {
+    EnterGameAsRegular(Play());
+    const int64_t jewels = Jewels();
+    const Object listener;
+    EventDelegateManager::Instance()->OnRefrechCurrencyEvent.Add(&listener,
+                                                                 [] { throw std::runtime_error("broken view"); });
+    Buy(kJewelProduct);
+    EXPECT_EQ(Jewels(), jewels + JewelsOf(kJewelProduct));
+    EXPECT_THAT(heard, ElementsAre("success"));
+    EXPECT_THAT(Log::TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("broken view"))));
+}
+
+TEST_F(PurchaseTest, OnAFullDiskThePlayerIsToldAndThePurchaseWaitsForTheSave) {
+    EnterGameAsRegular(Play());
+    Services().Store().SetDiskFull(true);
+    Buy(kJewelProduct);
+    EXPECT_TRUE(Tells("popup_save_failed_title"));
+    EXPECT_EQ(Pending(), 1u);
+
+    Services().Store().SetDiskFull(false);
+    Play().Wait(2);
+    EXPECT_EQ(Pending(), 0u);
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
+}
+
+// A kill leaves the data folder as it is at that instant, so each copy of the folder stands for one.
+TEST_F(PurchaseTest, AKillAtAnyMomentGivesTheGoodsExactlyOnce) {
+    constexpr int kFramesToSettle = 4;
+    std::vector<std::filesystem::path> kills;
+    const auto kill = [&] {
+        kills.push_back(folder_.Path() / std::to_string(kills.size()));
+        std::filesystem::copy(options_.dataFolder, kills.back());
+    };
+    int64_t expected = 0;
+    {
+        Driver play(options_);
+        EnterGameAsRegular(play);
+        expected = Jewels() + JewelsOf(kJewelProduct);
+        Start(kJewelProduct);
+        play.Wait(1);
+        play.Find("StoreSheet/Accept")->GetComponent<Button>()->onClick.Raise();
+        Services().EndFrame();
+        for (int frame = 0; frame < kFramesToSettle; ++frame) {
+            kill();
+            // Between the commit of the player's save and that of the store's own records.
+            Services().Store().AfterCommit(kill);
+            play.RunFrames(1);
+        }
+    }
+    for (const auto& folder : kills) {
+        Driver play({.dataFolder = folder});
+        for (int start = 0; start < 2; ++start) {
+            EnterGame(play);
+            play.Wait(0.5);
+            EXPECT_EQ(Jewels(), expected) << folder;
+            EXPECT_EQ(Pending(), 0u) << folder;
+            play.KillAndRestart();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,154 @@
+#include "game/data/GameDefine.h"
+#include "game/data/Metadata.h"
+#include "game/online/ServerMetadata.h"
+#include "game/player/save/SaveCodec.h"
+#include "tests/game/online/OnlineTest.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+using ErrorAction = ServerErrorOKActionType;
+
+constexpr const char* kDraw = "real_reward/draw_real_reward";
+
+/// In the game, against a backend that the test scripts.
+class RequestQueueTest : public OnlineTest {
+protected:
+    RequestQueueTest() {
+        options_.backendUrl = backend.Url();
+        EnterGameAsRegular(Play());
+        Play().Wait(1);
+    }
+    ~RequestQueueTest() override { EXPECT_THAT(Log::TakeErrors(), Each(StartsWith("not success"))); }
+
+    /// A request under test, and one behind it in the queue.
+    void AskTwice() {
+        heard.clear();
+        Server().Server_DrawRealReward(
+            [this](const auto&) { heard.push_back("success"); },
+            [this](int httpCode, int errorCode) { heard.push_back(fmt::format("{}/{}", httpCode, errorCode)); },
+            [this] { heard.push_back("aborted"); });
+        Server().GetServerTime([this](const auto&) { heard.push_back("next"); }, {});
+        Play().Wait(1);
+    }
+
+    void RefuseWith(ServerErrorPopupType popup, ErrorAction action) {
+        ServerErrorCodeInfo::Info row;
+        row.error_code = 7;
+        row.popup_type = popup;
+        row.popup_desc = "server_error_internal";
+        row.ok_button_text = "button_confirm";
+        row.default_action = row.ok_action = action;
+        Metadata::ServerErrorCode.infos.Set(499, {row});
+        backend.Refuse(kDraw, 499, 7);
+    }
+
+    static int BoardVersion() { return Player().DataVersion->GetDateVersion(ServerSaveType::Board); }
+
+    FakeBackend backend;
+    std::vector<std::string> heard;
+};
+
+TEST_F(RequestQueueTest, OnlyTheHttpStatusDecidesAndNoAnswerBlocksTheQueue) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {ScriptedServer::Answer(200, R"({"status":"error","code":5})"), {"success", "next"}},
+        {ScriptedServer::Answer(201, R"({"data":null})"), {"success", "next"}},
+        {ScriptedServer::Answer(202, R"({"status":"success"})"), {"aborted", "202/0", "next"}},
+        {ScriptedServer::Answer(400, R"({"code":14001})"), {"aborted", "400/14001", "next"}},
+        {ScriptedServer::Answer(200, ""), {"aborted", "next"}},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        backend.Answer(kDraw, bytes);
+        AskTwice();
+        EXPECT_EQ(heard, expected) << bytes;
+    }
+    Log::TakeErrors();
+    backend.Answer(kDraw, ScriptedServer::Answer(200, "meow"));
+    AskTwice();
+    EXPECT_THAT(heard, ElementsAre("aborted", "next"));
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(StartsWith("Error >> ")));
+}
+
+TEST_F(RequestQueueTest, GivingUpRaisesEveryVersionWithoutAPopup) {
+    const int version = BoardVersion();
+    backend.Answer(kDraw, "no HTTP");
+    AskTwice();
+    EXPECT_THAT(heard, ElementsAre("aborted", "next"));
+    EXPECT_THAT(backend.RequestsTo(kDraw), SizeIs(1 + GameDefine::connection_error_retry_count_max));
+    EXPECT_EQ(BoardVersion(), version + 1);
+    EXPECT_FALSE(Play().Find("Common_Popup"));
+}
+
+TEST_F(RequestQueueTest, APopupHoldsTheQueueAndTheLastRetryQuits) {
+    const int version = BoardVersion();
+    backend.Refuse(kDraw, 400, 10004);
+    AskTwice();
+    EXPECT_THAT(heard, ElementsAre("400/10004"));
+    EXPECT_EQ(BoardVersion(), version + 1);
+    for (int retry = 1; retry <= GameDefine::server_api_recall_limit; ++retry) {
+        TapKey("server_error_button_retry");
+        EXPECT_EQ(Quits(1), retry == GameDefine::server_api_recall_limit);
+    }
+    EXPECT_THAT(heard, Not(Contains("next")));
+}
+
+TEST_F(RequestQueueTest, ATokenThatIsNeverAcceptedIsRefreshedOnlyUpToTheLimit) {
+    backend.Refuse(kDraw, 401, 10001);
+    AskTwice();
+    EXPECT_THAT(backend.RequestsTo(kDraw), SizeIs(GameDefine::server_api_recall_limit));
+    EXPECT_THAT(heard, IsSupersetOf({"aborted", "next"}));
+}
+
+TEST_F(RequestQueueTest, TheTablesActionsSettleTheHead) {
+    using Popup = ServerErrorPopupType;
+    RefuseWith(Popup::None, static_cast<ErrorAction>(99));
+    AskTwice();
+    EXPECT_THAT(heard, ElementsAre("aborted", "499/7", "next"));
+
+    RefuseWith(static_cast<Popup>(9), ErrorAction::Retry);
+    AskTwice();
+    EXPECT_THAT(heard, ElementsAre("aborted", "499/7", "next"));
+
+    RefuseWith(Popup::None, ErrorAction::ShowMarket);
+    AskTwice();
+    EXPECT_THAT(heard, ElementsAre("aborted", "499/7"));
+    EXPECT_THAT(Services().Links().Opened(), ElementsAre(GameDefine::market_url_scheme_google_play));
+
+    RefuseWith(Popup::ConfirmAndCancel, ErrorAction::AppQuit);
+    AskTwice();
+    TapKey("button_cancel");
+    EXPECT_FALSE(Quits(1));
+    EXPECT_THAT(heard, ElementsAre("499/7", "aborted", "next"));
+
+    RefuseWith(Popup::None, ErrorAction::LogOut);
+    AskTwice();
+    EXPECT_TRUE(Play().HasQuit());
+    EXPECT_THAT(Services().Store().Keys(), IsEmpty());
+}
+
+TEST_F(RequestQueueTest, AQueuedUploadCarriesTheStateOfItsOwnMoment) {
+    const int version = BoardVersion();
+    const std::string board = SaveCodec::Compression(Player().GetSaveData(ServerSaveType::Board));
+    Server().ChangePicture(3, 0);
+    Server().UpdateSaveData({ServerSaveType::Board});
+    Player().DataVersion->UpdateDataVersion(ServerSaveType::Board);
+    Play().Wait(1);
+
+    EXPECT_THAT(backend.RequestsTo("change_picture"), ElementsAre(EndsWith("picture=3&picture_frame=0")));
+    EXPECT_THAT(backend.RequestsTo("update_save_data").back(),
+                AllOf(HasSubstr("Authorization: Bearer "), HasSubstr("Client-Version: "), HasSubstr("application/json"),
+                      EndsWith(fmt::format(R"({{"datas":[{{"key":"Board","value":"{}","version":{}}}]}})", board,
+                                           version + 1))));
+}
+
+TEST_F(RequestQueueTest, OnlyTheTextZeroSwitchesTheDailyAdResetOff) {
+    EXPECT_TRUE(ServerMetadata::ShouldUseDailyAdsReset);
+    backend.Answer("get_metadata", ScriptedServer::Answer(200, R"({"metadata":{"data":"0"}})"));
+    ServerMetadata::Init();
+    Play().Wait(1);
+    EXPECT_FALSE(ServerMetadata::ShouldUseDailyAdsReset);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,161 @@
+#include <fstream>
+
+#include "game/data/Metadata.h"
+#include "game/online/title/ProviderSignIn.h"
+#include "game/online/title/Scene_Init.h"
+#include "tests/game/online/OnlineTest.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+
+constexpr const char* kConnectionError = "popup_server_request_time_out_title";
+
+class SignInTest : public OnlineTest {
+protected:
+    static int Attributed(const std::string& eventName) {
+        const std::string token = Metadata::AdjustEventToken.GetToken_byEventName(eventName).value();
+        return std::ranges::count(Services().Attribution().Recent(), token,
+                                  [](const auto& event) { return event.Text("token"); });
+    }
+};
+
+TEST_F(SignInTest, AFirstStartRegistersAndTheNextSignsInSilently) {
+    EnterGame(Play());
+    const std::vector<std::string> requested = Requested();
+    EXPECT_THAT(std::vector(requested.begin(), requested.begin() + 4),
+                ElementsAre("auth/signin", "auth/register", "user/get_account", "user/sync_save_data"));
+    EXPECT_THAT(requested, Contains("user/get_metadata"));
+    EXPECT_THAT(Reported("LOGIN_FLOW_CHECK", "STEP"), ElementsAre("Firebase Login", "Show Button", "Click Button Guest",
+                                                                  "Get Firebase Token", "Login Flow Start"));
+    EXPECT_THAT(Reported("INITIAL_LAUNCH_FUNNEL", "STEP"), IsSupersetOf({"User Registered", "User Data Loaded"}));
+    for (const char* event : {"aj_app_open", "aj_first_open", "aj_sign_up", "aj_data_load"})
+        EXPECT_EQ(Attributed(event), 1) << event;
+    const std::string userId = Player().FirebaseUID;
+
+    Play().Restart();
+    EnterGame(Play());
+    EXPECT_EQ(Player().FirebaseUID, userId);
+    EXPECT_THAT(Requested(), Not(Contains("auth/register")));
+    EXPECT_THAT(Reported("LOGIN_FLOW_CHECK", "STEP"), AllOf(Contains("Auto Login"), Not(Contains("Show Button"))));
+    EXPECT_THAT(Reported("INITIAL_LAUNCH_FUNNEL", "STEP"), IsEmpty());
+    EXPECT_EQ(Attributed("aj_app_open"), 1);
+    EXPECT_EQ(Attributed("aj_first_open"), 0);
+}
+
+TEST_F(SignInTest, ACancelledOrFailedSignInBringsTheButtonsBack) {
+    for (const char* provider : {"AccountPanel/Google", "AccountPanel/Apple"}) {
+        Play().Tap("Buttons/Account");
+        Play().Tap(provider);
+        EXPECT_FALSE(Play().Find("Title/Buttons"));
+        Play().Tap("SignInSheet/Cancel");
+    }
+    Services().Identity().SetFault(platform::Fault::Fail);
+    Play().Tap("Buttons/Play");
+    Play().Wait(1);
+    EXPECT_THAT(Requested(), IsEmpty());
+
+    Services().Identity().SetFault(platform::Fault::None);
+    EnterGame(Play());
+    EXPECT_EQ(Player().Client->GetLoginType(), LoginType::Guest);
+}
+
+TEST_F(SignInTest, TheNativeAppleRoadFallsBackOnTheFullLogin) {
+    ASSERT_TRUE(Tells("title_button_guest_play", 5));
+    Services().Apple().SetSupported(true);
+    Engine::Current().FindComponent<Scene_Init>()->AppleLoginProcess();
+    Play().Tap("SignInSheet/Accept");
+    ASSERT_TRUE(Play().WaitUntil([] { return Server().IsInitDone(); }));
+    EXPECT_TRUE(Services().Identity().CurrentUser()->IsLinked(platform::kAppleProviderId));
+
+    EXPECT_THAT(GenerateRandomString(32), MatchesRegex("[0-9A-VX-Za-z._-]{32}"));
+    EXPECT_EQ(GenerateSHA256NonceFromRawNonce("abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+TEST_F(SignInTest, WithoutATokenTheBackendIsNotAsked) {
+    ASSERT_TRUE(Tells("title_button_guest_play", 5));
+    Engine::Current().FindComponent<Scene_Init>()->Login(LoginType::Guest);
+    Services().Identity().SetFault(platform::Fault::Fail);
+    EXPECT_TRUE(Tells(kConnectionError));
+    EXPECT_THAT(Requested(), IsEmpty());
+}
+
+TEST_F(SignInTest, ABackendThatIsDownCutOffOrTalkingNonsenseEndsInThePopupAndCostsNoSave) {
+    const std::string whole = ScriptedServer::Answer(200, R"({"datas":[]})");
+    const std::vector<std::pair<std::string, std::string>> troubles = {
+        {"auth/signin", "no HTTP at all"},
+        {"auth/signin", ScriptedServer::Answer(200, "")},
+        {"auth/signin", ScriptedServer::Answer(502, "<html>Bad Gateway</html>")},
+        {"auth/signin", ScriptedServer::Answer(401, R"({"code":10001})")},
+        {"user/get_account", ScriptedServer::Answer(418, R"({"code":1})")},
+        {"user/get_account", ScriptedServer::Answer(200, R"({"account":[]})")},
+        {"user/sync_save_data", whole.substr(0, whole.size() - 2)},
+        {"user/sync_save_data", ScriptedServer::Answer(200, "null")},
+        {"user/sync_save_data",
+         ScriptedServer::Answer(200, R"({"datas":[{"key":"Board","value":"junk","version":99}]})")},
+    };
+    FakeBackend backend;
+    options_.backendUrl = backend.Url();
+    EnterGameAsRegular(Play(), [] { Player().UserData->AddJewel(77); });
+    const int64_t jewels = Jewels();
+    const auto versions = Play().Store("UserData_DataVersion");
+
+    for (const auto& [endpoint, bytes] : troubles) {
+        SCOPED_TRACE(bytes);
+        backend.Answer(endpoint, bytes);
+        Play().Restart();
+        ASSERT_TRUE(Tells(kConnectionError, 10)) << Play().DescribeUi();
+        EXPECT_FALSE(Play().Find("Loading_popup"));
+        TapKey("popup_server_request_time_out_confirm");
+        EXPECT_TRUE(Quits());
+        EXPECT_EQ(Jewels(), jewels);
+        EXPECT_EQ(Play().Store("UserData_DataVersion"), versions);
+        backend.Agree(endpoint);
+    }
+    Log::TakeErrors();
+}
+
+TEST_F(SignInTest, ASlowBackendIsWaitedForUntilTheTimeOuts) {
+    WaitForSave(Play());
+    Services().Http().SetFault(platform::Fault::Hang);
+    Play().Tap("Buttons/Play");
+    EXPECT_FALSE(Tells(kConnectionError, 20));
+    EXPECT_TRUE(Play().Find("Loading_popup"));
+    EXPECT_TRUE(Tells(kConnectionError, 60));
+    EXPECT_THAT(Reported("SERVER_API_TIMEOUT", "ERROR_DETAIL"), ElementsAre("ConnectionError"));
+}
+
+TEST_F(SignInTest, ARetryAfterAServerErrorCarriesTheSignInOn) {
+    FakeBackend backend;
+    options_.backendUrl = backend.Url();
+    backend.Refuse("user/get_account", 500, 10000);
+    Play().Tap("Buttons/Play");
+    ASSERT_TRUE(Tells("server_error_internal"));
+    EXPECT_FALSE(Play().Shows(Localization::Get(kConnectionError)));
+    backend.Agree("user/get_account");
+    TapKey("server_error_button_retry");
+    EnterGame(Play());
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("not success, httpCode: 500, code: 10000")));
+}
+
+TEST_F(SignInTest, ADamagedSaveIsReportedAndComesBackFromTheAccount) {
+    int64_t jewels = 0;
+    {
+        Driver first(options_);
+        EnterGameAsRegular(first);
+        Player().UserData->AddJewel(77);
+        jewels = Jewels();
+        first.Wait(1);
+    }
+    std::ofstream(options_.dataFolder / "store.sqlite") << std::string(9000, '?');
+    ASSERT_TRUE(Tells("popup_save_damaged_title", 5));
+    TapKey("button_confirm");
+    EnterGame(Play());
+    EXPECT_EQ(Jewels(), jewels);
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("damaged")));
+}
+
+}  // namespace
+}  // namespace game
