@@ -121,7 +121,8 @@ private:
         const std::string key = words.Next(), name = words.Next();
         const Sprite sprite = Known(Assets::FindSprite(name), "picture", name);
         const Vec2 bone = rig_.bones.at(rig_.slots.at(slot).bone).position;
-        const Attachment placement{.center = words.Point() - bone, .mirrored = words.Take("mirrored")};
+        const Attachment placement{
+            .center = words.Point() - bone, .mirrored = words.Take("mirrored"), .readable = words.Take("readable")};
         CurrentSkin().SetAttachment(slot, key, placement.Remapped(sprite));
     }
 

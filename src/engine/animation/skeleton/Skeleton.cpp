@@ -50,14 +50,15 @@ std::vector<Affine> Skeleton::BoneMaps() const {
     return maps;
 }
 
-void Skeleton::BuildMesh(Mesh& mesh, Color tint) const {
+void Skeleton::BuildMesh(Mesh& mesh, Color tint, bool seenMirrored) const {
     const std::vector<Affine> maps = BoneMaps();
     tint.a *= alpha_;
     for (int slot = 0; slot < std::ssize(slots_); ++slot) {
         const Shared<const Attachment> image = GetAttachment(slot);
         if (!image) continue;
         const size_t first = mesh.vertices.size();
-        const Affine onBone = Affine::From(image->center, 0, {image->mirrored ? -1 : 1, 1});
+        const bool flips = image->mirrored != (image->readable && seenMirrored);
+        const Affine onBone = Affine::From(image->center, 0, {flips ? -1 : 1, 1});
         mesh.AddRect(Rect::FromCenter({0, 0}, image->size), tint, image->picture, image->uv);
         mesh.Transform(maps.at(data_->slots[slot].bone) * onBone, first);
     }

@@ -40,8 +40,8 @@ public:
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha) { alpha_ = Clamp01(alpha); }
 
-    /// Adds the figure as it stands now.
-    void BuildMesh(Mesh& mesh, Color tint = {}) const;
+    /// Adds the figure as it stands now. `seenMirrored` tells that whoever draws the mesh will mirror it.
+    void BuildMesh(Mesh& mesh, Color tint = {}, bool seenMirrored = false) const;
     Rect Bounds() const;
 
 private:

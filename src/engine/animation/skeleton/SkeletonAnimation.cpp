@@ -4,7 +4,7 @@ namespace engine {
 
 void SkeletonAnimation::Draw(DrawList& list) {
     mesh_.Clear();
-    GetSkeleton().BuildMesh(mesh_);
+    GetSkeleton().BuildMesh(mesh_, {}, ToWorld().Determinant() < 0);
     list.Draw(mesh_, ToWorld());
 }
 

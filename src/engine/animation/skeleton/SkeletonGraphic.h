@@ -13,7 +13,9 @@ public:
 
 protected:
     void OnEnable() override { PlayWhileActive(*this); }
-    void PopulateMesh(Mesh& mesh) override { GetSkeleton().BuildMesh(mesh, GetColor()); }
+    void PopulateMesh(Mesh& mesh) override {
+        GetSkeleton().BuildMesh(mesh, GetColor(), GetNode().LocalToWorld().Determinant() < 0);
+    }
     bool IsAnimated() const override { return true; }
 };
 

@@ -3,7 +3,11 @@
 namespace engine {
 
 Attachment Attachment::Remapped(const Sprite& sprite) const {
-    return {.picture = sprite.GetPicture(), .center = center, .size = sprite.Size(), .mirrored = mirrored};
+    return {.picture = sprite.GetPicture(),
+            .center = center,
+            .size = sprite.Size(),
+            .mirrored = mirrored,
+            .readable = readable};
 }
 
 Shared<const Attachment> Skin::GetAttachment(int slot, const std::string& key) const {

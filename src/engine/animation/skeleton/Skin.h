@@ -14,6 +14,8 @@ struct Attachment {
     Rect uv{0, 0, 1, 1};
     Vec2 center{0, 0}, size{0, 0};
     bool mirrored = false;
+    /// Reads the right way round on a mirrored figure too, as a question mark must.
+    bool readable = false;
 
     /// The same placement with another image, at that image's own size.
     Attachment Remapped(const Sprite& sprite) const;

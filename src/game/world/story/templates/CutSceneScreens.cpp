@@ -66,7 +66,7 @@ struct BubbleParts {
     Text& name;
 };
 
-/// Every bubble picture is as large as kBubbleSize, with its body around a point 40 above the middle.
+/// Every bubble picture is as large as kBubbleSize, so that all of them share this layout.
 BubbleParts AddBubble(Node& parent, std::string name, const std::string& sprite, kit::LabelStyle style = kLine) {
     Node& node = kit::Group(parent, std::move(name));
     Node& background = kit::Group(node, "Background");
@@ -88,7 +88,7 @@ void AddSpeakerBubbles(CutSceneBubbleUI& ui) {
     ui._normalNameContainer = normal.namePlate;
     ui._normalName = normal.name;
     ui._normalDialogText = normal.line;
-    ui._normalEmoji = kit::Icon(normal.node, "Emoji", "", {0, -4, 210, 210});
+    ui._normalEmoji = kit::Icon(normal.node, "Emoji", "", {0, 10, 236, 236});
     kit::PopIn(ui._normalEmoji->GetNode());
     ui._normalStateGroup =
         normal.node.Add<UI_State_Group>()

@@ -18,10 +18,10 @@ constexpr Vec3 kTheatrePosition{1000, 0, 0};
 /// By the table's `background`, from 1. Each is larger than the screen by as much as the camera shakes.
 constexpr std::array kStagePictures{"story_stage_lane", "story_stage_parlour", "story_stage_memory"};
 /// By the index in `character_location`: two for a pair, then three for a trio.
-constexpr std::array kStandingPlaces{-2.4f, 2.4f, -3.4f, 0.0f, 3.4f};
+constexpr std::array kStandingPlaces{-2.4f, 2.4f, -3.45f, -0.05f, 3.35f};
 constexpr float kFloorHeight = -5.0f;
 constexpr int kCastSize = 5;
-constexpr float kSpeakerScale = 1.18f;
+constexpr float kSpeakerScale = 1.12f;
 
 void AddStages(Node& theatre, CutSceneManager& manager) {
     std::vector<Ref<Node>> places;
