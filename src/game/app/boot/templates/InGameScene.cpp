@@ -48,7 +48,7 @@ void AddContents(Node& root) {
     AddObjectPool(root);
     AddCafeGuests(root);
 
-    // TODO(world): BuildWorld(root.AddChild("World")); with its camera and AreaManager
+    // TODO(world): BuildWorld(root.AddChild("World")); with its camera, AreaManager and CharacterBehaviourManager
 
     AddBoardView(scene);
     AddHud(root);
