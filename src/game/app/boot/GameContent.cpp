@@ -2,6 +2,7 @@
 
 #include "game/app/boot/templates/InGameScene.h"
 #include "game/app/core/scene/SceneType.h"
+#include "game/board_panels/templates/BoardPanelTemplates.h"
 #include "game/online/templates/OnlineTemplates.h"
 #include "game/ui/templates/UiTemplates.h"
 #include "game/world/story/templates/StoryTemplates.h"
@@ -14,7 +15,7 @@ void RegisterTemplates() {
 
     // TODO(board): RegisterBoardTemplates();
 
-    // TODO(board_panels): RegisterBoardPanelTemplates();
+    RegisterBoardPanelTemplates();
 
     // TODO(orders): RegisterOrderTemplates();
 
