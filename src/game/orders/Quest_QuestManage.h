@@ -67,6 +67,7 @@ public:
 
 protected:
     void Start() override;
+    void LateUpdate() override;
 
 private:
     Ref<Quest_QuestLargeManage> FirstCard() const;
@@ -74,7 +75,7 @@ private:
     std::vector<int> SortCards();
     /// Has each card glide from where its order last stood, and greets the guests who are new.
     void AnimateCards();
-    Task<> SnapToComplete(Ref<Quest_QuestLargeManage> card, int questIndex);
+    Task<> SnapToComplete(int questIndex);
     void CheckTutorial_Noraml() const;
 
     Shared<DataStack_InGame> _dataStack;
@@ -82,6 +83,7 @@ private:
     std::vector<int> _canBeClearedQuest;
     /// Each order's place in the row of cards after the last refresh.
     OrderedMap<int, int> _lastPlaces;
+    bool _haveCardsChanged = false;
     bool _noQuest = false;
 };
 
