@@ -17,8 +17,11 @@ public:
 
     Vec2 GetSlotPos_bySlot(int slotIndex) override;
 
-    // TODO(orders): override the five methods of Quest_QuestManage; the panels refresh the orders through
-    // UpdateQuestList
+    void SetQuestList() override;
+    void UpdateQuestList() override;
+    void DeleteQuestManageList_byIndex(int questIndex) override;
+    void SendQuestFirebaseEvent() override;
+    void SetRewardButtonHint(bool isShown) override;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/app/core/SpineConst.h"
 #include "game/app/core/text/MaterialPresetHelper.h"
 #include "game/board/BoardManage.h"
+#include "game/board_panels/InventoryManage.h"
 #include "game/data/Metadata.h"
 #include "game/orders/OrderTutorial.h"
 #include "game/orders/Quest_QuestManage.h"
@@ -274,7 +275,7 @@ void Quest_QuestLargeManage::FinishClaim() {
     strip->UpdateQuestWaveInfo();
     _dataStack->IsQuestClaimProcess = false;
     GetNode().SetActive(false);
-    // TODO(board_panels): _dataStack->InventoryManage->UpdateInventory();
+    _dataStack->InventoryManage->UpdateInventory();
     strip->UpdateQuestList();
 
     const WaveProgress wave = WaveProgress::Current();

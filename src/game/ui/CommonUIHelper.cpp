@@ -9,6 +9,8 @@
 #include "game/board_panels/RechargeCookerLevelUpPopup.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
+#include "game/orders/Quest_QuestWavePopup.h"
+#include "game/orders/missions/DailyMissionPopup.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/DataStack_InGame.h"
 #include "game/ui/popups/CommonPopupUIManage.h"
@@ -46,12 +48,12 @@ void CommonUIHelper::Init() {
     // TODO(board_panels): MakeHidden(EnergyChargePopup, "EnergyPurchasePopup");
     // TODO(shop): MakeHidden(_levelUpRewardUnlockPopup, "Common_Levelup_Reward_Popup");
     // TODO(board_panels): MakeHidden(ItemLevelUpPopup, "RechargeCookerLevelup_Popup");
-    // TODO(orders): MakeHidden(_dailyMissionPopup, "DailyQuestPopup");
+    MakeHidden(_dailyMissionPopup, "DailyQuestPopup");
     if (!_touchBlock) {
         _touchBlock = Make("TouchBlock");
         BlockFullTouch(false);
     }
-    // TODO(orders): if (MakeMissing(_questWavePopup, "QuestWavePopup")) _questWavePopup->SetActive(false);
+    if (MakeMissing(_questWavePopup, "QuestWavePopup")) _questWavePopup->SetActive(false);
     while (_commonPopups.size() < kPooledCommonPopups && AddCommonPopup()) {
     }
     _dataStack = DataStack_InGame::Current();
@@ -59,7 +61,7 @@ void CommonUIHelper::Init() {
 
 void CommonUIHelper::SetDataStack(Shared<DataStack_InGame> data) {
     _dataStack = std::move(data);
-    // TODO(orders): if (_questWavePopup) _questWavePopup->Init();
+    if (_questWavePopup) _questWavePopup->Init();
 }
 
 Ref<CommonPopupUIManage> CommonUIHelper::AddCommonPopup() {
@@ -243,16 +245,16 @@ void CommonUIHelper::CloseOutGameQuestPopup() {
 }
 
 void CommonUIHelper::InitDailyMissionPopup() {
-    // TODO(orders): if (_dailyMissionPopup) _dailyMissionPopup->Init();
+    if (_dailyMissionPopup) _dailyMissionPopup->Init();
 }
 
 void CommonUIHelper::OpenDailyMissionPopup() {
-    // TODO(orders): _dailyMissionPopup->SetActive(true);
+    _dailyMissionPopup->SetActive(true);
 }
 
 void CommonUIHelper::OpenQuestWavePopup() {
-    // TODO(orders): if (MakeMissing(_questWavePopup, "QuestWavePopup")) _questWavePopup->Init();
-    // TODO(orders): _questWavePopup->SetActive(true);
+    if (MakeMissing(_questWavePopup, "QuestWavePopup")) _questWavePopup->Init();
+    _questWavePopup->SetActive(true);
 }
 
 void CommonUIHelper::OnCreateTutorialPopup([[maybe_unused]] TutorialType tutorialType) {

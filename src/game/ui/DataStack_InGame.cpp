@@ -1,3 +1,4 @@
+#include "game/orders/Quest_QuestManage.h"
 #include "game/ui/DataStack_InGame.h"
 
 #include "engine/input/Input.h"
@@ -31,7 +32,7 @@ Shared<DataStack_InGame> DataStack_InGame::Current() {
 void DataStack_InGame::ChangeGameView(bool IsInGame) {
     // TODO(board): if (!BoardManage) return;
     if (!Canvas_CommonUI) return;
-    // TODO(orders): if (!QuestManage) return;
+    if (!QuestManage) return;
     if (!IsInGame && IsWorldViewRefused()) return;
 
     if (IsInGame != IsIngame) ++_characterBehaviourUpdateRate;
@@ -50,7 +51,7 @@ bool DataStack_InGame::IsWorldViewRefused() const {
 }
 
 void DataStack_InGame::ShowBoardView() {
-    // TODO(orders): QuestManage->UpdateRewardList();
+    QuestManage->UpdateRewardList();
     CommonUIManage->SetUIType(UIType::InGame);
     SoundManager::Instance()->Play("BGM_Board", SoundType::BGM);
     CheckIngameTutorial();

@@ -4,6 +4,7 @@
 #include "game/app/core/scene/SceneType.h"
 #include "game/board_panels/templates/BoardPanelTemplates.h"
 #include "game/online/templates/OnlineTemplates.h"
+#include "game/orders/templates/OrderTemplates.h"
 #include "game/ui/templates/UiTemplates.h"
 #include "game/world/story/templates/StoryTemplates.h"
 
@@ -17,7 +18,7 @@ void RegisterTemplates() {
 
     RegisterBoardPanelTemplates();
 
-    // TODO(orders): RegisterOrderTemplates();
+    RegisterOrderTemplates();
 
     RegisterOnlineTemplates();
     RegisterStoryTemplates();

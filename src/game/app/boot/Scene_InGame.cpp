@@ -10,6 +10,7 @@
 #include "game/online/FirebaseManager.h"
 #include "game/online/IAPManager.h"
 #include "game/online/ServerMetadata.h"
+#include "game/orders/Quest_QuestManage.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
@@ -96,7 +97,7 @@ void Scene_InGame::InitPicking() {
 void Scene_InGame::InitPanels() {
     // TODO(board_panels): _dataStack->DimBoardManage->Init();
 
-    // TODO(orders): _dataStack->QuestManage->Init();
+    _dataStack->QuestManage->Init();
 
     // TODO(board_panels): _dataStack->BottomDescriptionManage->Init();
     // TODO(board_panels): _dataStack->InventoryManage->Init();
@@ -107,7 +108,7 @@ void Scene_InGame::InitPanels() {
 void Scene_InGame::InitBoardAndWorld() {
     // TODO(board): m_pPannelManageObject->GetComponent<PanelManage>()->Init();
 
-    // TODO(orders): _dataStack->QuestManage->UpdateQuestList();
+    _dataStack->QuestManage->UpdateQuestList();
 
     // TODO(shop): UIManager::Instance()->LevelUpRewardPopup->Init();
     // TODO(shop): CommonUIHelper::Instance()->OnCreateCollectionBook();
@@ -131,7 +132,11 @@ void Scene_InGame::InitDay() {
     ArmNewDayTimer();
     ServerMetadata::Init();
     CommonUIHelper::Instance()->InitDailyMissionPopup();
-    if (player->DailyQuest->ShouldReset()) player->DailyQuest->ResetAll();
+    if (player->DailyQuest->ShouldReset()) {
+        player->DailyQuest->ResetAll();
+        // The icon was set up from yesterday's missions.
+        EventDelegateManager::Instance()->DailyMissionCountChanged(nullptr);
+    }
     if (player->Shop->ShouldResetVideoRewards()) player->Shop->ResetVideoBonus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/ParticleSystem.h"
 #include "game/board_panels/ItemIconManage.h"
+#include "game/board_panels/templates/ItemIcon.h"
 #include "game/orders/Quest_QuestWavePopup.h"
 #include "game/ui/kit/Kit.h"
 #include "game/ui/kit/StripedGauge.h"

@@ -22,7 +22,42 @@ Node& AddLevelUpEffect(Node& level) {
     return effect;
 }
 
-Node& AddTopBar(Node& parent) {
+Node& AddSideButtons(Node& parent) {
+    constexpr kit::Box kButton = kit::Sized(116, 120);
+    Node& column = kit::Column(parent, "Side", {-72, -310, 120, 330, Anchor::TopRight}, 18);
+    auto& side = column.Add<UI_SubManage>();
+    side.m_pObject_Settings = kit::RoundButton(column, "Settings", "icon_settings", kButton);
+    side.m_pObject_Save = kit::RoundButton(column, "Save", "icon_save", kButton);
+    side.m_pObject_Mail = kit::RoundButton(column, "Mail", "icon_mail", kButton);
+    side.m_pObject_ScreenShot = kit::RoundButton(column, "ScreenShot", "icon_camera", kButton);
+
+    Node& settings = side.m_pObject_Settings->GetNode();
+    side.m_pObject_RewardJewel =
+        kit::Bob(kit::Icon(settings, "LinkReward", "top_jewel", {-46, 34, 56, 56}).GetNode(), 8);
+    side.m_pObject_Save_Dim = kit::Picture(side.m_pObject_Save->GetNode(), "CoolDown", "kit_disc", {0, 2, 108, 108},
+                                           kit::kDim.WithAlpha(0.55f))
+                                  .SetFill(FillFrom::CounterClockwise);
+    side.m_pObject_Save_Dim->GetNode().SetActive(false);
+    return column;
+}
+
+Node& AddBottomBar(Node& parent) {
+    Node& bar = kit::Group(parent, "Bottom", {0, 130, kScreenWidth, 260, Anchor::Bottom});
+    auto& bottom = bar.Add<UI_BottomManage>();
+    bottom.m_pInGameButton = kit::MakeButton(AddBoardButtonFace(bar, "BoardButton"));
+
+    Node& row = kit::Row(bar, "Extras", {-418, 100, 296, 136, Anchor::BottomRight}, 18, Anchor::Right);
+    bottom._fortuneCookieButton = kit::IconButton(row, "FortuneCookie", "icon_cookie", kit::Sized(132, 136));
+    bottom._fortuneCookieButton->onClick.AddPersistent(&bottom, &UI_BottomManage::OnClickFortuneCookieButton);
+    kit::Pulse(kit::IconOf(*bottom._fortuneCookieButton).GetNode());
+    bottom.m_pCollectionButton = kit::IconButton(row, "Collection", "icon_book", kit::Sized(132, 136));
+    bottom.m_pCollectionRedDot = kit::Pulse(kit::RedDot(bottom.m_pCollectionButton->GetNode()), 0.15f);
+    return bar;
+}
+
+}  // namespace
+
+UI_TopManage& AddTopBar(Node& parent) {
     Node& bar = kit::Group(parent, "Top", kTopBarBox);
     auto& top = bar.Add<UI_TopManage>();
     const TopBarParts parts = AddTopBarParts(bar, true);
@@ -59,43 +94,8 @@ Node& AddTopBar(Node& parent) {
     top.m_pShop = kit::PictureButton(bar, "Shop", "icon_shop", {-62, 2, 108, 108, Anchor::Right});
     top.m_pShopRedDot = kit::Pulse(kit::RedDot(top.m_pShop->GetNode(), "RedDot", {-14, -20}), 0.15f);
     top._levelRewardHigjlightHand = kit::Hand(bar, "LevelHand", {-450, -26}).GetNode().SetLocalScale(0.8f);
-    return bar;
+    return top;
 }
-
-Node& AddSideButtons(Node& parent) {
-    constexpr kit::Box kButton = kit::Sized(116, 120);
-    Node& column = kit::Column(parent, "Side", {-72, -310, 120, 330, Anchor::TopRight}, 18);
-    auto& side = column.Add<UI_SubManage>();
-    side.m_pObject_Settings = kit::RoundButton(column, "Settings", "icon_settings", kButton);
-    side.m_pObject_Save = kit::RoundButton(column, "Save", "icon_save", kButton);
-    side.m_pObject_Mail = kit::RoundButton(column, "Mail", "icon_mail", kButton);
-    side.m_pObject_ScreenShot = kit::RoundButton(column, "ScreenShot", "icon_camera", kButton);
-
-    Node& settings = side.m_pObject_Settings->GetNode();
-    side.m_pObject_RewardJewel =
-        kit::Bob(kit::Icon(settings, "LinkReward", "top_jewel", {-46, 34, 56, 56}).GetNode(), 8);
-    side.m_pObject_Save_Dim = kit::Picture(side.m_pObject_Save->GetNode(), "CoolDown", "kit_disc", {0, 2, 108, 108},
-                                           kit::kDim.WithAlpha(0.55f))
-                                  .SetFill(FillFrom::CounterClockwise);
-    side.m_pObject_Save_Dim->GetNode().SetActive(false);
-    return column;
-}
-
-Node& AddBottomBar(Node& parent) {
-    Node& bar = kit::Group(parent, "Bottom", {0, 130, kScreenWidth, 260, Anchor::Bottom});
-    auto& bottom = bar.Add<UI_BottomManage>();
-    bottom.m_pInGameButton = kit::MakeButton(AddBoardButtonFace(bar, "BoardButton"));
-
-    Node& row = kit::Row(bar, "Extras", {-418, 100, 296, 136, Anchor::BottomRight}, 18, Anchor::Right);
-    bottom._fortuneCookieButton = kit::IconButton(row, "FortuneCookie", "icon_cookie", kit::Sized(132, 136));
-    bottom._fortuneCookieButton->onClick.AddPersistent(&bottom, &UI_BottomManage::OnClickFortuneCookieButton);
-    kit::Pulse(kit::IconOf(*bottom._fortuneCookieButton).GetNode());
-    bottom.m_pCollectionButton = kit::IconButton(row, "Collection", "icon_book", kit::Sized(132, 136));
-    bottom.m_pCollectionRedDot = kit::Pulse(kit::RedDot(bottom.m_pCollectionButton->GetNode()), 0.15f);
-    return bar;
-}
-
-}  // namespace
 
 void AddHud(Node& sceneRoot) {
     Node& canvas = kit::Layer(sceneRoot, "Hud", kit::Order::Hud);
@@ -108,7 +108,7 @@ void AddHud(Node& sceneRoot) {
     hud.m_pUI_Quest = kit::Group(safeArea, "HousingQuest");
     hud.m_pUI_Bottom = AddBottomBar(safeArea);
     hud.m_pUI_Sub = AddSideButtons(safeArea);
-    hud.m_pUI_Top = AddTopBar(safeArea);
+    hud.m_pUI_Top = AddTopBar(safeArea).GetNode();
 }
 
 UIManager& AddUIManager(Node& sceneRoot) {

@@ -4,6 +4,7 @@
 #include "game/app/boot/Scene_InGame.h"
 #include "game/app/boot/templates/StartupScreens.h"
 #include "game/app/core/pools/ObjectPool.h"
+#include "game/orders/templates/OrderTemplates.h"
 #include "game/ui/DataStack_InGame.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/kit/Kit.h"
@@ -25,7 +26,7 @@ void AddBoardView(Scene_InGame& scene) {
     scene.m_pObject_CanvasBoard = canvas;
     // TODO(board): scene.m_pPannelManageObject = BuildBoard(canvas); it also adds the canvas's PickingComponent
 
-    // TODO(orders): BuildOrderStrip(canvas);
+    BuildOrderStrip(canvas);
 
     // TODO(board_panels): BuildBoardPanels(canvas); assign scene.m_pObject_Inventory and scene.m_pObject_Home
 
