@@ -1,13 +1,14 @@
 #include "game/orders/Quest_QuestLargeManage.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/animation/skeleton/SkeletonPlayer.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/Ui.h"
-#include "game/app/core/assets/AddressableManager.h"
-#include "game/app/core/assets/SpriteManager.h"
 #include "game/app/core/EventDelegateManager.h"
 #include "game/app/core/SoundManager.h"
 #include "game/app/core/SpineConst.h"
+#include "game/app/core/assets/AddressableManager.h"
+#include "game/app/core/assets/SpriteManager.h"
 #include "game/app/core/text/MaterialPresetHelper.h"
 #include "game/board/BoardManage.h"
 #include "game/board_panels/InventoryManage.h"
@@ -23,7 +24,6 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/states/UI_State_Group.h"
 #include "game/world/characters/SpineSkinChanger.h"
-#include "engine/animation/skeleton/SkeletonPlayer.h"
 
 namespace game {
 namespace {
@@ -64,7 +64,8 @@ void ShowPay(Node& panel, Text& label, int amount) {
 }  // namespace
 
 void Quest_QuestLargeManage::OnEnable() {
-    EventDelegateManager::Instance()->OnEventQuest_DestroyQuestLarge.Add(this, &Quest_QuestLargeManage::OnQuest_DestroyQuestLarge);
+    EventDelegateManager::Instance()->OnEventQuest_DestroyQuestLarge.Add(
+        this, &Quest_QuestLargeManage::OnQuest_DestroyQuestLarge);
 }
 
 void Quest_QuestLargeManage::OnDisable() {
@@ -155,7 +156,8 @@ bool Quest_QuestLargeManage::ShowCount(size_t slot) {
     const bool isMet = have >= need;
     Text& label = *_questItemTexts.at(slot);
     label.SetText(fmt::format("{}/{}", std::min(have, need), need));
-    label.SetMaterial(MaterialPresetHelper::GetPresetMaterial(isMet ? TMPMaterialPreset::Green : TMPMaterialPreset::Brown));
+    label.SetMaterial(
+        MaterialPresetHelper::GetPresetMaterial(isMet ? TMPMaterialPreset::Green : TMPMaterialPreset::Brown));
     label.SetColor(isMet ? kMetColor : Color::White());
     _questItemTicks.at(slot)->SetActive(isMet);
     return isMet;
@@ -184,7 +186,8 @@ void Quest_QuestLargeManage::OnButton_CreateInfo(int itemIndex) {
 void Quest_QuestLargeManage::OnButton_Claim() {
     if (_dataStack->IsQuestClaimProcess) return;
     const int questIndex = _questInfo->key;
-    const Ref<Node> secondTarget = _questInfo->need_item.size() > 1 ? Ref<Node>(_questItemImgs.at(1)->GetNode()) : nullptr;
+    const Ref<Node> secondTarget =
+        _questInfo->need_item.size() > 1 ? Ref<Node>(_questItemImgs.at(1)->GetNode()) : nullptr;
 
     // The items aim at where the card is now.
     KillTweens(*_body);
@@ -240,7 +243,9 @@ void Quest_QuestLargeManage::OnQuest_DestroyQuestLarge(int questIndex) {
 
 void Quest_QuestLargeManage::Celebrate() {
     _animator->Play(kLeaveState, 0);
-    AddressableManager::Instance()->InstantiateAsync("FX_OrderServed", _dataStack->TopLayer_ForQuest)->SetPosition(GetNeedItemAreaPos());
+    AddressableManager::Instance()
+        ->InstantiateAsync("FX_OrderServed", _dataStack->TopLayer_ForQuest)
+        ->SetPosition(GetNeedItemAreaPos());
 }
 
 void Quest_QuestLargeManage::FlyCurrency(const Node& panel, const Node& icon, bool isGold) {

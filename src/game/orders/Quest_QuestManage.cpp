@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include "engine/ui/Ui.h"
-#include "game/app/core/assets/AddressableManager.h"
 #include "game/app/core/EventDelegateManager.h"
 #include "game/app/core/Helper.h"
+#include "game/app/core/assets/AddressableManager.h"
 #include "game/board/BoardManage.h"
 #include "game/data/Metadata.h"
 #include "game/online/FirebaseManager.h"
@@ -86,7 +86,10 @@ void Quest_QuestManage::UpdateQuestList() {
 std::vector<int> Quest_QuestManage::SortCards() {
     std::vector<int> claimable, halfClaimable, others;
     for (const auto& [questIndex, card] : m_pQuest_LargeManageTable) {
-        (card->GetCanQuestClear() ? claimable : card->GetCanQuestClearHalf() ? halfClaimable : others).push_back(questIndex);
+        (card->GetCanQuestClear()       ? claimable
+         : card->GetCanQuestClearHalf() ? halfClaimable
+                                        : others)
+            .push_back(questIndex);
     }
     // Items are flying to one of the cards, so none may move until the claim is over.
     if (_dataStack->IsQuestClaimProcess) return claimable;
@@ -131,7 +134,8 @@ Task<> Quest_QuestManage::SnapToComplete(int questIndex) {
         TweenScroll(*_questScrollRect, _questScrollRect->NormalizedPositionOf(card->GetNode()), kScrollSeconds);
     }
     if (InfoManager::Instance()->UserData->IsIngameTutorialAllDone() || !_dataStack->IsIngame) co_return;
-    if (const auto step = OrderTutorial::FindDueStep(questIndex)) CommonUIHelper::Instance()->OnCreateTutorialPopup(*step);
+    if (const auto step = OrderTutorial::FindDueStep(questIndex))
+        CommonUIHelper::Instance()->OnCreateTutorialPopup(*step);
 }
 
 void Quest_QuestManage::CheckTutorial_Noraml() const {
@@ -193,7 +197,8 @@ Ref<Quest_QuestLargeManage> Quest_QuestManage::FindClaimableCard() const {
 }
 
 Ref<Quest_QuestLargeManage> Quest_QuestManage::FirstCard() const {
-    const auto first = std::ranges::find_if(_questManages, [](const auto& card) { return card->GetNode().ActiveSelf(); });
+    const auto first =
+        std::ranges::find_if(_questManages, [](const auto& card) { return card->GetNode().ActiveSelf(); });
     return first == _questManages.end() ? nullptr : *first;
 }
 

@@ -16,7 +16,8 @@ constexpr float kShortestDirection = 0.00001f;
 
 }  // namespace
 
-void Quest_QuestRewardManage::SetItemImageCenterPosition_Bazier_ForQuest(Ref<Quest_QuestLargeManage> card, bool isGold) {
+void Quest_QuestRewardManage::SetItemImageCenterPosition_Bazier_ForQuest(Ref<Quest_QuestLargeManage> card,
+                                                                         bool isGold) {
     const Shared<DataStack_InGame> scene = DataStack_InGame::Current();
     if (m_pItemText) m_pItemText->GetNode().SetActive(false);
     m_pItemObject = m_pItemImage->GetNode();
@@ -30,7 +31,8 @@ void Quest_QuestRewardManage::SetItemImageCenterPosition_Bazier_ForQuest(Ref<Que
 void Quest_QuestRewardManage::StartPath(Vec3 end, Ref<Quest_QuestLargeManage> card) {
     const Vec3 start = m_pItemObject->Position();
     const Vec3 sum = start + end;
-    const Vec3 bend = glm::length(sum) < kShortestDirection ? Vec3(0) : glm::normalize(sum) * GameDefine::m_fCreateItem_vCrossValue;
+    const Vec3 bend =
+        glm::length(sum) < kShortestDirection ? Vec3(0) : glm::normalize(sum) * GameDefine::m_fCreateItem_vCrossValue;
 
     m_pTimer_Bazier4 = MakeShared<Transformer_Bazier4>(start);
     m_pTimer_Bazier4->AddEvent(TransformerEvent_Vector3(0, start + bend));

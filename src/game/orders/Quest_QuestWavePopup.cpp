@@ -4,8 +4,8 @@
 #include "engine/ui/Ui.h"
 #include "game/app/core/SoundManager.h"
 #include "game/app/core/text/MaterialPresetHelper.h"
-#include "game/data/Metadata.h"
 #include "game/board_panels/ItemIconManage.h"
+#include "game/data/Metadata.h"
 #include "game/orders/Quest_QuestManage.h"
 #include "game/orders/WaveProgress.h"
 #include "game/player/InfoManager.h"
@@ -30,7 +30,8 @@ void Quest_QuestWavePopup::OnActive() {
     const WaveProgress wave = WaveProgress::Current();
     _canClaim = wave.IsComplete();
     _rewardItemIndexs = wave.rewardItems;
-    m_pButton_Confirm->onClick.Set(this, _canClaim ? &Quest_QuestWavePopup::OnButton_Claim : &Quest_QuestWavePopup::OnButton_CantClaim);
+    m_pButton_Confirm->onClick.Set(
+        this, _canClaim ? &Quest_QuestWavePopup::OnButton_Claim : &Quest_QuestWavePopup::OnButton_CantClaim);
     ShowRewards();
     ShowProgress(wave);
     SoundManager::Instance()->PlayOneShot("order_quest_wave_popup");
@@ -59,14 +60,16 @@ void Quest_QuestWavePopup::ShowProgress(const WaveProgress& wave) {
     const bool isComplete = wave.IsComplete();
     GetComponent<UI_State_Group>()->ChangeState(isComplete ? eStateList::Complete : eStateList::Normal);
     m_pState_Button->ChangeState(isComplete ? eStateList::Normal : eStateList::Disable);
-    m_pText_Info->SetText(Localization::Get(isComplete ? "popup_questwave_desc_complete" : "popup_questwave_desc_progressing"));
+    m_pText_Info->SetText(
+        Localization::Get(isComplete ? "popup_questwave_desc_complete" : "popup_questwave_desc_progressing"));
 
     const Ref<ProgressBar> bar = m_pProgressBar->GetComponent<ProgressBar>();
     bar->Init();
     bar->SetImageComplete(isComplete);
     bar->SetMaskImageSize(wave.Ratio());
     m_pQuestCountText->SetText(wave.Label());
-    m_pQuestCountText->SetMaterial(MaterialPresetHelper::GetPresetMaterial(isComplete ? TMPMaterialPreset::Brown : TMPMaterialPreset::Cyan));
+    m_pQuestCountText->SetMaterial(
+        MaterialPresetHelper::GetPresetMaterial(isComplete ? TMPMaterialPreset::Brown : TMPMaterialPreset::Cyan));
 }
 
 void Quest_QuestWavePopup::OnButton_Claim() {

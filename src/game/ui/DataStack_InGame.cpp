@@ -1,5 +1,5 @@
-#include "game/orders/Quest_QuestManage.h"
 #include "game/ui/DataStack_InGame.h"
+#include "game/orders/Quest_QuestManage.h"
 
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"

@@ -17,14 +17,17 @@ class DailyMissionsTest : public OrdersFixture {
 protected:
     static UserData_DailyQuest& Missions() { return *Player().DailyQuest; }
     static int Count(DailyMissionType type) { return Missions().GetData(type)->CurrentMissionCount; }
-    static int Pay(DailyMissionType type) { return Metadata::DailyQuest.GetInfo(Missions().GetData(type)->Idx)->reward_count; }
+    static int Pay(DailyMissionType type) {
+        return Metadata::DailyQuest.GetInfo(Missions().GetData(type)->Idx)->reward_count;
+    }
     static void Finish(DailyMissionType type) { Missions().AddMissoinCount(type, 1000); }
     static bool HasRedDot() { return Strip()._dailyQuestBoardIcon->_redDot->ActiveSelf(); }
 
     DailyMissionPopup& Popup() { return *Play().Find("DailyQuestPopup")->GetComponent<DailyMissionPopup>(); }
     DailyMissionItem& Row(DailyMissionType type) {
         const auto rows = Popup().GetNode().GetComponentsInChildren<DailyMissionItem>();
-        const auto row = std::ranges::find(rows, type, [](const auto& item) { return item->GetSaveData()->MissionType; });
+        const auto row =
+            std::ranges::find(rows, type, [](const auto& item) { return item->GetSaveData()->MissionType; });
         return *rows.at(row - rows.begin());
     }
     eStateList Look(DailyMissionType type) { return Row(type)._rootStateGroup->GetCurrentState(); }
@@ -169,7 +172,8 @@ TEST_F(DailyMissionsTest, TheCountdownShowsItsTwoLargestUnits) {
     };
     WaitForSave(Play());
     Text& label = Node::Create("Label").Add<Text>();
-    for (const Case& expected : {Case{5.5 * 3600, "5h 30m", 10}, {3550, "59m 10s", 1}, {40, "40s", 1}, {-1, "13h 59m", 10}}) {
+    for (const Case& expected :
+         {Case{5.5 * 3600, "5h 30m", 10}, {3550, "59m 10s", 1}, {40, "40s", 1}, {-1, "13h 59m", 10}}) {
         DateTime midnight = DateTime::Now().AddSeconds(expected.secondsLeft);
         EXPECT_EQ(MidnightCountdown::Show(label, midnight), expected.tick);
         EXPECT_EQ(label.GetText(), expected.text);

@@ -80,7 +80,8 @@ void DailyMissionItem::ShowReward() {
     const Mission& mission = *_dailyMissionData->QuestInfo;
     const std::string sprite = RewardSpriteOf(mission);
     if (sprite.empty()) return;
-    const bool isCounted = mission.reward_type == RewardType::Item || mission.reward_type == RewardType::Time_Skip_Cooking;
+    const bool isCounted =
+        mission.reward_type == RewardType::Item || mission.reward_type == RewardType::Time_Skip_Cooking;
     _rewardIcon->SetSprite(SpriteManager::Instance()->GetSprite(sprite));
     _rewardAmountText->SetText((isCounted ? "X" : "") + std::to_string(mission.reward_count));
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include "engine/text/Localization.h"
 #include "engine/ui/Ui.h"
-#include "game/app/core/assets/AddressableManager.h"
-#include "game/app/core/assets/SpriteManager.h"
 #include "game/app/core/Debug.h"
 #include "game/app/core/EventDelegateManager.h"
+#include "game/app/core/assets/AddressableManager.h"
+#include "game/app/core/assets/SpriteManager.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/orders/missions/DailyMissionItem.h"
@@ -55,8 +55,10 @@ void DailyMissionPopup::Init() {
         _progressMarks.at(i)->SetActive(static_cast<int>(i) < GameDefine::daily_task_bonus_count - 1);
     }
     _totalMissionProgress->Init();
-    _missionDescWithParam->SetText(Localization::Format("popup_daily_quest_bonus_reward_desc", GameDefine::daily_task_bonus_count));
-    _rewardImage->SetSprite(SpriteManager::Instance()->GetSprite(RewardType::Item, GameDefine::daily_task_bonus_reward_item));
+    _missionDescWithParam->SetText(
+        Localization::Format("popup_daily_quest_bonus_reward_desc", GameDefine::daily_task_bonus_count));
+    _rewardImage->SetSprite(
+        SpriteManager::Instance()->GetSprite(RewardType::Item, GameDefine::daily_task_bonus_reward_item));
     _rewardButton->onClick.Set(this, &DailyMissionPopup::GetReward);
 
     // The popup outlives the scene, and so do its earlier subscriptions.
@@ -80,7 +82,9 @@ void DailyMissionPopup::BuildRows() {
         }
         Ref<DailyMissionItem> row = _repeatMissionItem;
         if (mission->category == DailyQuestType::Once) {
-            row = AddressableManager::Instance()->InstantiateAsync("DailyMission", _dailyMissionParent)->GetComponent<DailyMissionItem>();
+            row = AddressableManager::Instance()
+                      ->InstantiateAsync("DailyMission", _dailyMissionParent)
+                      ->GetComponent<DailyMissionItem>();
             _onceMissionItems.push_back(row);
         }
         row->Init(record->Idx);
@@ -132,9 +136,11 @@ void DailyMissionPopup::SetProgressBarState() {
     const eStateList look = isEarned ? eStateList::Complete : eStateList::Normal;
     _progressGroup->ChangeState(look);
     _rewardButtonGroup->ChangeState(day.DidGetReward ? eStateList::Disable : look);
-    _totalMissionProgress->SetMaskImageSize(isEarned ? 1 : static_cast<float>(day.CompleteCount) / static_cast<float>(goal));
+    _totalMissionProgress->SetMaskImageSize(
+        isEarned ? 1 : static_cast<float>(day.CompleteCount) / static_cast<float>(goal));
     _totalMissionProgress->SetImageComplete(isEarned);
-    _dailyMissionTitle->SetText(Localization::Format("popup_daily_quest_subtitle_one_time", Missions().GetOnceQuestCompleteCount(),
+    _dailyMissionTitle->SetText(Localization::Format("popup_daily_quest_subtitle_one_time",
+                                                     Missions().GetOnceQuestCompleteCount(),
                                                      Metadata::DailyQuest.GetOnceTypeCount()));
 }
 
@@ -178,10 +184,11 @@ Task<> DailyMissionPopup::FlyReward(std::string spriteName, Vec3 start, RewardTy
     bar->SetActive(true);
     co_await Delay(isTop ? kTopBarSeconds : kBottomBarSeconds);
 
-    flight->Play(spriteName, flight->GetNode().SetPosition(start), LandingPoint(rewardType), [this, flight, bar, isTop] {
-        _rewardAnimQueue.push_back(flight);
-        if (--(isTop ? _flightsToTop : _flightsToBottom) == 0) bar->SetActive(false);
-    });
+    flight->Play(spriteName, flight->GetNode().SetPosition(start), LandingPoint(rewardType),
+                 [this, flight, bar, isTop] {
+                     _rewardAnimQueue.push_back(flight);
+                     if (--(isTop ? _flightsToTop : _flightsToBottom) == 0) bar->SetActive(false);
+                 });
 }
 
 Vec3 DailyMissionPopup::LandingPoint(RewardType rewardType) const {

@@ -25,7 +25,8 @@ constexpr Vec2 kGuestHidden{kGuestStanding.x, -290};
 /// Answers the guest, who is cut off at the counter.
 Node& AddGuest(Card& card, Node& body) {
     constexpr float kRoom = 280;
-    Node& behindCounter = kit::Group(body, "BehindCounter", {0, kCounterTop + kRoom / 2, kCardWidth + 80, kRoom, Anchor::Bottom});
+    Node& behindCounter =
+        kit::Group(body, "BehindCounter", {0, kCounterTop + kRoom / 2, kCardWidth + 80, kRoom, Anchor::Bottom});
     behindCounter.Add<RectMask>();
     Node& guest = kit::Group(behindCounter, "Guest", {kGuestStanding.x, kGuestStanding.y, 0, 0, Anchor::Bottom});
     card._spineCharacter = CatRig::AddToCanvas(guest.SetLocalScale(kGuestScale));
@@ -34,7 +35,9 @@ Node& AddGuest(Card& card, Node& body) {
 
 UI_State_Group& AddCookingBadge(Node& slot) {
     Node& badge = kit::Group(slot, "Cooking", {-40, 34, 54, 54});
-    const auto add = [&](const char* name, const char* sprite) -> Node& { return kit::Icon(badge, name, sprite, kit::Fill()).GetNode(); };
+    const auto add = [&](const char* name, const char* sprite) -> Node& {
+        return kit::Icon(badge, name, sprite, kit::Fill()).GetNode();
+    };
     return badge.Add<UI_State_Group>()
         .ShowOnlyIn(add("Needed", "order_cook_needed"), {Index_0})
         .ShowOnlyIn(add("Filling", "order_cook_filling"), {Index_1})
@@ -47,8 +50,10 @@ void AddNeedSlot(Card& card, Node& row) {
     card._questItemButtons.emplace_back(kit::MakeButton(slot));
     card._questItemImgs.emplace_back(kit::Icon(slot, "Item", "icon_gift", {-4, 6, 108, 108}));
     card._questItemStateGroup.emplace_back(AddCookingBadge(slot));
-    card._questItemTicks.emplace_back(kit::PopIn(kit::Icon(slot, "Tick", "icon_check", {-40, -32, 44, 44}).GetNode()).SetActive(false));
-    card._questItemTexts.emplace_back(kit::PlainLabel(slot, "Count", "", {32, -34, 72, 44}, kit::kOutlined.Sized(32)).SetWrap(false));
+    card._questItemTicks.emplace_back(
+        kit::PopIn(kit::Icon(slot, "Tick", "icon_check", {-40, -32, 44, 44}).GetNode()).SetActive(false));
+    card._questItemTexts.emplace_back(
+        kit::PlainLabel(slot, "Count", "", {32, -34, 72, 44}, kit::kOutlined.Sized(32)).SetWrap(false));
 }
 
 void AddTray(Card& card, Node& parent) {
@@ -67,7 +72,9 @@ Quest_QuestRewardManage& AddPayLine(Node& bill, const char* name, const char* ic
         root.SetSize({124, 42});
         auto& pay = root.Add<Quest_QuestRewardManage>();
         pay.m_pItemImage = kit::Icon(root, "Icon", icon, {-40, 0, 44, 44});
-        pay.m_pItemText = kit::PlainLabel(root, "Amount", "", {22, 0, 80, 42}, kit::kBody.Sized(30).Aligned(Anchor::Left)).SetWrap(false);
+        pay.m_pItemText =
+            kit::PlainLabel(root, "Amount", "", {22, 0, 80, 42}, kit::kBody.Sized(30).Aligned(Anchor::Left))
+                .SetWrap(false);
     });
     return *line.Instantiate<Quest_QuestRewardManage>(bill);
 }
@@ -109,12 +116,16 @@ void AddServeButton(Card& card, Node& parent) {
 /// Nothing that the tutorial points at moves: the order only fades while its guest pops up or ducks away.
 Animator& AddMotions(Node& body, Node& guest, CanvasGroup& order) {
     auto& animator = body.Add<Animator>();
-    animator.AddState(Card::kRestState, 0.1f).Move(guest, {{0, kGuestStanding}}).Animate(order, &CanvasGroup::SetAlpha, {{0, 1}});
+    animator.AddState(Card::kRestState, 0.1f)
+        .Move(guest, {{0, kGuestStanding}})
+        .Animate(order, &CanvasGroup::SetAlpha, {{0, 1}});
     animator.AddState(Card::kArriveState, 0.45f)
         .Move(guest, {{0, kGuestHidden}, {0.45f, kGuestStanding, Ease::OutBack}})
         .Animate(order, &CanvasGroup::SetAlpha, {{0, 0}, {0.25f, 1}});
     animator.AddState(Card::kLeaveState, 0.5f)
-        .Move(guest, {{0, kGuestStanding}, {0.2f, kGuestStanding + Vec2(0, 34), Ease::OutQuad}, {0.5f, kGuestHidden, Ease::InQuad}})
+        .Move(guest, {{0, kGuestStanding},
+                      {0.2f, kGuestStanding + Vec2(0, 34), Ease::OutQuad},
+                      {0.5f, kGuestHidden, Ease::InQuad}})
         .Animate(order, &CanvasGroup::SetAlpha, {{0.1f, 1}, {0.4f, 0}});
     return animator;
 }
@@ -133,7 +144,8 @@ Quest_QuestLargeManage& AddOrderCard(Node& parent) {
     AddTray(card, order);
     AddGifts(card, order);
     AddServeButton(card, order);
-    card._debugText = kit::PlainLabel(order, "Debug", "", {0, 20, kCardWidth, 40, Anchor::Bottom}, kit::kOutlined.Sized(30));
+    card._debugText =
+        kit::PlainLabel(order, "Debug", "", {0, 20, kCardWidth, 40, Anchor::Bottom}, kit::kOutlined.Sized(30));
     card._animator = AddMotions(body, guest, order.Add<CanvasGroup>());
     return card;
 }

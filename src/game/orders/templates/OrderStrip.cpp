@@ -7,9 +7,9 @@
 #include "game/orders/RewardListButton.h"
 #include "game/orders/WaveButton.h"
 #include "game/orders/missions/DailyBoardIcon.h"
+#include "game/ui/SetSafeAreaUI.h"
 #include "game/ui/kit/Kit.h"
 #include "game/ui/kit/StripedGauge.h"
-#include "game/ui/SetSafeAreaUI.h"
 #include "game/ui/states/UI_State_Group.h"
 
 namespace game {
@@ -33,8 +33,10 @@ DailyBoardIcon& AddDailyIcon(Node& row) {
     Node& board = kit::Icon(node, "Board", "order_mission_board", {0, 30, 136, 136}).GetNode();
     icon._redDot = kit::Pulse(kit::RedDot(board, "RedDot", {-22, -18}), 0.15f);
 
-    Node& tag = kit::Picture(node, "Timer", "kit_capsule", {0, -68, 134, 44}, kit::kCocoa).SetBorderScale(0.6f).GetNode();
-    icon._timerText = kit::PlainLabel(tag, "Label", "", kit::Fill(6, 0, 6, 0), kit::kBody.Sized(30).Tinted(kit::kCream)).SetWrap(false);
+    Node& tag =
+        kit::Picture(node, "Timer", "kit_capsule", {0, -68, 134, 44}, kit::kCocoa).SetBorderScale(0.6f).GetNode();
+    icon._timerText = kit::PlainLabel(tag, "Label", "", kit::Fill(6, 0, 6, 0), kit::kBody.Sized(30).Tinted(kit::kCream))
+                          .SetWrap(false);
     return icon;
 }
 
@@ -43,8 +45,12 @@ WaveButton& AddWaveButton(Node& row) {
     auto& button = node.Add<WaveButton>();
     Node& shine = kit::Shine(node, "Shine", {0, 30, 230, 230});
     Node& waiting = kit::Icon(node, "Present", "order_wave_present", {0, 28, 132, 132}).GetNode();
-    Node& ready = kit::Bob(kit::Icon(node, "ReadyPresent", "order_wave_present", {0, 28, 132, 132}).GetNode(), 16, 0.7f);
-    button._stateGroup = node.Add<UI_State_Group>().ShowOnlyIn(shine, {Complete}).ShowOnlyIn(ready, {Complete}).HideOnlyIn(waiting, {Complete});
+    Node& ready =
+        kit::Bob(kit::Icon(node, "ReadyPresent", "order_wave_present", {0, 28, 132, 132}).GetNode(), 16, 0.7f);
+    button._stateGroup = node.Add<UI_State_Group>()
+                             .ShowOnlyIn(shine, {Complete})
+                             .ShowOnlyIn(ready, {Complete})
+                             .HideOnlyIn(waiting, {Complete});
 
     const kit::StripedGaugeParts gauge = kit::StripedGauge(node, "Progress", {0, -68, 128, 44});
     button._progressBar = gauge.bar;
@@ -62,7 +68,8 @@ RewardListButton& AddRewardButton(Node& row) {
     kit::Bob(button._rewardItemImage->GetNode(), 8);
 
     Node& badge = kit::Picture(node, "Count", "kit_round_berry", {38, -66, 58, 60}).GetNode();
-    button._countText = kit::PlainLabel(badge, "Label", "", kit::Fill(4, 0, 4, 6), kit::kOutlined.Sized(32)).SetWrap(false);
+    button._countText =
+        kit::PlainLabel(badge, "Label", "", kit::Fill(4, 0, 4, 6), kit::kOutlined.Sized(32)).SetWrap(false);
 
     Node& hand = kit::Hand(node, "Hand", {6, 6}).GetNode().SetLocalScale(0.62f).SetActive(false);
     button._hintHand = hand;
@@ -90,7 +97,8 @@ void BuildOrderStrip(Node& canvas) {
     auto& strip = node.Add<Quest_QuestManage>();
     strip.m_pObject_SafeArea = safeArea;
 
-    ScrollRect& scroll = AddScrollView(kit::Group(node, "Scroll View", kit::Fill(0, -kHeadroom, 0, 0)), ScrollDirection::Horizontal);
+    ScrollRect& scroll =
+        AddScrollView(kit::Group(node, "Scroll View", kit::Fill(0, -kHeadroom, 0, 0)), ScrollDirection::Horizontal);
     scroll.GetNode().Add<Quest_QuestScrollViewManage>();
     Node& row = *scroll.content;
     row.Add<HorizontalLayoutGroup>(4, Anchor::BottomLeft, Padding{.left = 20, .right = 20});
@@ -100,7 +108,8 @@ void BuildOrderStrip(Node& canvas) {
     strip._dailyQuestBoardIcon = AddDailyIcon(row);
     strip._wavePopupButton = AddWaveButton(row);
     strip._rewardListButton = AddRewardButton(row);
-    for (int i = 0; i < Metadata::IngameQuestWave.GetMaxQuestCount(); ++i) strip._questManages.emplace_back(AddOrderCard(row));
+    for (int i = 0; i < Metadata::IngameQuestWave.GetMaxQuestCount(); ++i)
+        strip._questManages.emplace_back(AddOrderCard(row));
 }
 
 void RegisterOrderTemplates() {
