@@ -138,6 +138,7 @@ void Scene_InGame::InitDay() {
         EventDelegateManager::Instance()->DailyMissionCountChanged(nullptr);
     }
     if (player->Shop->ShouldResetVideoRewards()) player->Shop->ResetVideoBonus();
+    _hasDayStarted = true;
 }
 
 void Scene_InGame::InitSession() {
@@ -221,6 +222,12 @@ void Scene_InGame::CheckAndShowPopup(int lastTutorialIndex) {
 
 void Scene_InGame::CheckForDailyReward() {
     if (ADManager::Instance()->IsAdReady()) _dataStack->OfferDailyPopup();
+}
+
+void Scene_InGame::Inner_Update() {
+    // The new-day timer counts frames, so it misses a midnight that the device sleeps through.
+    const Shared<UserData_DailyQuest> missions = InfoManager::Instance()->DailyQuest;
+    if (_hasDayStarted && missions->ShouldReset()) OnDone_NewDay(missions->DailyQuestDataItem->questDate.Date());
 }
 
 void Scene_InGame::ArmNewDayTimer() {

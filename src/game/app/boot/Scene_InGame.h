@@ -24,7 +24,7 @@ protected:
     void Awake() override;
     void Initialize() override { Init().Forget(); }
     void Destroy() override;
-    void Inner_Update() override {}
+    void Inner_Update() override;
     void Inner_FixedUpdate() override {}
 
 private:
@@ -54,6 +54,7 @@ private:
     static void OnDone_NewDay(DateTime armedOn);
 
     Shared<DataStack_InGame> _dataStack;
+    bool _hasDayStarted = false;
 };
 
 }  // namespace game

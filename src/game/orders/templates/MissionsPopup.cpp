@@ -17,7 +17,7 @@ namespace {
 
 using enum eStateList;
 
-constexpr float kRowWidth = 920, kRowHeight = 168;
+constexpr float kRowWidth = 920, kRowHeight = 180;
 constexpr int kMostProgressMarks = 9;
 constexpr int kFlights = 6;
 
@@ -91,7 +91,7 @@ void AddMissionLists(DailyMissionPopup& popup, Node& page) {
     AddHeading(page, "RepeatTitle", "popup_daily_quest_subtitle_repeat", -590);
     Node& repeat = kit::Group(page, "RepeatMission");
     BuildDailyMissionRow(repeat);
-    repeat.Place(Anchor::Top, {0, -710}, {kRowWidth, kRowHeight});
+    repeat.Place(Anchor::Top, {0, -712}, {kRowWidth, kRowHeight});
     popup._repeatMissionItem = repeat.GetComponent<DailyMissionItem>();
 
     popup._dailyMissionTitle = AddHeading(page, "OnceTitle", "", -844);

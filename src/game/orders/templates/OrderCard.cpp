@@ -17,9 +17,9 @@ using Card = Quest_QuestLargeManage;
 constexpr float kCardWidth = 300;
 constexpr int kNeedSlots = 2, kRewardSlots = 2;
 
-constexpr float kGuestScale = 0.58f;
+constexpr float kGuestScale = 0.54f;
 /// The guest's feet, from the middle of the counter's far edge.
-constexpr Vec2 kGuestStanding{-58, -38};
+constexpr Vec2 kGuestStanding{-62, -24};
 constexpr Vec2 kGuestHidden{kGuestStanding.x, -290};
 
 /// Answers the guest, who is cut off at the counter.
@@ -48,12 +48,13 @@ UI_State_Group& AddCookingBadge(Node& slot) {
 void AddNeedSlot(Card& card, Node& row) {
     Node& slot = kit::Group(row, "Need", kit::Sized(128, 120));
     card._questItemButtons.emplace_back(kit::MakeButton(slot));
-    card._questItemImgs.emplace_back(kit::Icon(slot, "Item", "icon_gift", {-4, 6, 108, 108}));
+    card._questItemImgs.emplace_back(kit::Icon(slot, "Item", "icon_gift", {0, 8, 106, 106}));
     card._questItemStateGroup.emplace_back(AddCookingBadge(slot));
     card._questItemTicks.emplace_back(
-        kit::PopIn(kit::Icon(slot, "Tick", "icon_check", {-40, -32, 44, 44}).GetNode()).SetActive(false));
+        kit::PopIn(kit::Icon(slot, "Tick", "icon_check", {40, 36, 46, 46}).GetNode()).SetActive(false));
+    Node& tag = kit::Picture(slot, "Tag", "order_count_tag", {26, -45, 72, 36}).GetNode();
     card._questItemTexts.emplace_back(
-        kit::PlainLabel(slot, "Count", "", {32, -34, 72, 44}, kit::kOutlined.Sized(32)).SetWrap(false));
+        kit::PlainLabel(tag, "Count", "", kit::Fill(2, -6, 2, -4), kit::kOutlined.Sized(30)).SetWrap(false));
 }
 
 void AddTray(Card& card, Node& parent) {
@@ -93,7 +94,7 @@ void AddBill(Card& card, Node& parent) {
 }
 
 void AddGifts(Card& card, Node& parent) {
-    Node& column = kit::Column(parent, "Gifts", {-122, 206, 68, 144, Anchor::Bottom}, 0, Anchor::Bottom);
+    Node& column = kit::Column(parent, "Gifts", {-124, 196, 68, 144, Anchor::Bottom}, 0, Anchor::Bottom);
     for (int i = 0; i < kRewardSlots; ++i) {
         Node& gift = kit::Picture(column, "Gift", "order_gift_tag", kit::Sized(72, 72)).GetNode();
         card._extraRewardObjs.emplace_back(gift);

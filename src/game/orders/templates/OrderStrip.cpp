@@ -64,7 +64,7 @@ RewardListButton& AddRewardButton(Node& row) {
     kit::Picture(node, "Glow", "kit_glow", {0, 24, 210, 210}, Color::Hex(0xFFF0B8));
     button._multipleBG = kit::Picture(node, "MorePlates", "order_plate_stack", {0, -47, 132, 60}).GetNode();
     kit::Picture(node, "Plate", "order_plate", {0, -26, 132, 52});
-    button._rewardItemImage = kit::Icon(node, "Item", "icon_gift", {0, 22, 120, 120});
+    button._rewardItemImage = kit::Icon(node, "Item", "icon_gift", {0, 16, 120, 120});
     kit::Bob(button._rewardItemImage->GetNode(), 8);
 
     Node& badge = kit::Picture(node, "Count", "kit_round_berry", {38, -66, 58, 60}).GetNode();
