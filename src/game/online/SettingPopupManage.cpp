@@ -12,7 +12,6 @@
 #include "game/ui/popups/LanguagePopup.h"
 #include "game/ui/states/UI_State_Group.h"
 #include "platform/Services.h"
-#include "platform/device/DeviceInfo.h"
 
 namespace game {
 namespace {
@@ -163,9 +162,7 @@ void SettingPopupManage::OnButton_CopyUID() {
 }
 
 void SettingPopupManage::OnButton_SendSupport() {
-    OpenSupportMail(Localization::Format("support_mail_body", platform::DeviceInfo::Model(),
-                                         platform::DeviceInfo::OperatingSystem(), Application::Version(),
-                                         InfoManager::Instance()->FirebaseUID));
+    OpenSupportMail();
 }
 
 void SettingPopupManage::OnButton_OpenHomepage() {

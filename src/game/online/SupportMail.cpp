@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/text/Localization.h"
+#include "game/app/core/Application.h"
 #include "game/app/core/utils/FormatUtils.h"
 #include "game/online/OnlineSettings.h"
+#include "game/player/InfoManager.h"
 #include "platform/Services.h"
+#include "platform/device/DeviceInfo.h"
 
 namespace game {
 
@@ -14,6 +17,12 @@ void OpenSupportMail(const std::string& body) {
     const std::string subject = engine::Localization::Get("support_mail_title");
     platform::Services::Current().Links().Open(fmt::format(
         "mailto:{}?subject={}&body={}", OnlineSettings::kSupportMailbox, EscapeURL(subject), EscapeURL(body)));
+}
+
+void OpenSupportMail() {
+    OpenSupportMail(engine::Localization::Format("support_mail_body", platform::DeviceInfo::Model(),
+                                                 platform::DeviceInfo::OperatingSystem(), Application::Version(),
+                                                 InfoManager::Instance()->FirebaseUID));
 }
 
 }  // namespace game

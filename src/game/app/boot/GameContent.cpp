@@ -5,6 +5,7 @@
 #include "game/board_panels/templates/BoardPanelTemplates.h"
 #include "game/online/templates/OnlineTemplates.h"
 #include "game/orders/templates/OrderTemplates.h"
+#include "game/shop/templates/ShopTemplates.h"
 #include "game/ui/templates/UiTemplates.h"
 #include "game/world/story/templates/StoryTemplates.h"
 
@@ -25,7 +26,7 @@ void RegisterTemplates() {
 
     // TODO(world): RegisterWorldTemplates();
 
-    // TODO(shop): RegisterShopTemplates();
+    RegisterShopTemplates();
 }
 
 void RegisterScenes() {

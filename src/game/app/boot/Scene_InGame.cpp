@@ -246,6 +246,8 @@ void Scene_InGame::OnDone_NewDay(DateTime armedOn) {
     player->DailyQuest->ResetAll();
     EventDelegateManager::Instance()->DayChanged();
     player->Shop->ResetVideoBonus();
+    UIManager::Instance()->RefreshVideoBonusPopup();
+    UIManager::Instance()->RefreshLeftSidePanel();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/app/boot/Wiring.h"
 
 #include "game/app/boot/PlayerHudListener.h"
+#include "game/app/boot/PlayerShopListener.h"
 #include "game/app/core/SoundManager.h"
 #include "game/app/core/assets/SpriteManager.h"
 #include "game/data/Metadata.h"
@@ -32,7 +33,7 @@ void WireLayers(InfoManager& player) {
 
     player.Listeners.Hud = std::make_shared<PlayerHudListener>();
 
-    // TODO(shop): player.Listeners.Shop = std::make_shared<PlayerShopListener>();
+    player.Listeners.Shop = std::make_shared<PlayerShopListener>();
 
     player.Listeners.Online = std::make_shared<PlayerOnlineListener>();
 }

@@ -7,6 +7,7 @@
 #include "game/data/Metadata.h"
 #include "game/player/IAPProductIdConst.h"
 #include "game/player/InfoManager.h"
+#include "game/shop/screen/ShopManage.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -69,15 +70,15 @@ void PurchaseGrant::AddCategorySteps(const ShopIAPInfo::Info& row) {
         case IAPCategory::Package:
             m_goods.push_back([id] { Player().Shop->AddPurchasePackageData(id); });
             m_goods.push_back([id] { GiveChosenItems(id); });
-            // TODO(shop): m_redraws.push_back([] { UIManager::Instance()->Shop->RefreshPackage(); });
+            m_redraws.push_back([] { UIManager::Instance()->Shop->RefreshPackage(); });
             break;
         case IAPCategory::JewelDouble:
             m_goods.push_back([id] { Player().Shop->AddJewelProductDoubleIndex(id); });
-            // TODO(shop): m_redraws.push_back([] { UIManager::Instance()->Shop->RefreshJewel(); });
+            m_redraws.push_back([] { UIManager::Instance()->Shop->RefreshJewel(); });
             break;
         case IAPCategory::Cycle:
             m_goods.push_back([id] { Player().Shop->AddCyclePackageBuyCount_CycleType(CycleOf(id)); });
-            // TODO(shop): m_redraws.push_back([id] { UIManager::Instance()->Shop->RefreshCycle(CycleOf(id)); });
+            m_redraws.push_back([id] { UIManager::Instance()->Shop->RefreshCycle(CycleOf(id)); });
             break;
         case IAPCategory::LevelPass:
             m_goods.push_back([group = LevelPassGroupOf(id)] { Player().UserData->PurchaseLevelPassGroup(group); });

@@ -21,7 +21,6 @@ protected:
 
 private:
     void RefreshStarterPackageButton(bool isIngame);
-    void OnIapPurchased(const std::string& productId);
     /// Hides the all-products button for good.
     void SetAllIapForApple();
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/ui/UiFwd.h"
+#include "game/app/core/RewardType.h"
 #include "game/ui/BaseUI.h"
 
 namespace game {
@@ -47,6 +48,7 @@ private:
     void SnapTo();
     void GetReward();
     Task<> FlyStep(int idx);
+    Task<> FlyReward(RewardType type, int itemIndex, Vec3 start);
     /// Flies one icon for each kind of reward among the steps just bought.
     Task<> GetAllReward(int rewardStartIndex);
 

@@ -5,6 +5,7 @@
 #include "game/app/boot/templates/StartupScreens.h"
 #include "game/app/core/pools/ObjectPool.h"
 #include "game/orders/templates/OrderTemplates.h"
+#include "game/shop/templates/ShopTemplates.h"
 #include "game/ui/DataStack_InGame.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/kit/Kit.h"
@@ -34,14 +35,14 @@ void AddBoardView(Scene_InGame& scene) {
 }
 
 /// Each folder puts its popups below the manager's popup canvas and assigns the manager's fields.
-void AddScenePopups([[maybe_unused]] UIManager& manager) {
+void AddScenePopups(UIManager& manager) {
     // TODO(board_panels): AddBoardPanelPopups(manager);
 
     // TODO(orders): AddOrderPopups(manager);
 
     // TODO(world): AddWorldPopups(manager);
 
-    // TODO(shop): AddShopPopups(manager);
+    AddShopPopups(manager);
 }
 
 void AddContents(Node& root) {
