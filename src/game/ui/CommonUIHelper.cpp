@@ -16,6 +16,7 @@
 #include "game/ui/popups/CommonPopupUIManage.h"
 #include "game/ui/popups/CommonPopupUIManageWithImage.h"
 #include "game/ui/popups/ToastMessageManage.h"
+#include "game/world/quests/OutGameQuestPopup.h"
 
 namespace game {
 namespace {
@@ -44,7 +45,7 @@ void CommonUIHelper::MakeHidden(Ref<T>& field, const std::string& templateName) 
 void CommonUIHelper::Init() {
     MakeHidden(_toastMsg, "ToastMessage");
     if (ItemDescriptionPopups.empty()) MakeItemDescriptionPopups();
-    // TODO(world): MakeHidden(_outGameQuestPopup, "PopupOutGameQuest");
+    MakeHidden(_outGameQuestPopup, "PopupOutGameQuest");
     // TODO(board_panels): MakeHidden(EnergyChargePopup, "EnergyPurchasePopup");
     // TODO(shop): MakeHidden(_levelUpRewardUnlockPopup, "Common_Levelup_Reward_Popup");
     // TODO(board_panels): MakeHidden(ItemLevelUpPopup, "RechargeCookerLevelup_Popup");
@@ -232,16 +233,16 @@ void CommonUIHelper::OpenDailyRewardPopup() {
 }
 
 Ref<OutGameQuestPopup> CommonUIHelper::GetOutGameQuestPopup() {
-    // TODO(world): MakeHidden(_outGameQuestPopup, "PopupOutGameQuest");
+    MakeHidden(_outGameQuestPopup, "PopupOutGameQuest");
     return _outGameQuestPopup;
 }
 
 void CommonUIHelper::OpenOutGameQuestPopup() {
-    // TODO(world): GetOutGameQuestPopup()->SetActive(true);
+    GetOutGameQuestPopup()->SetActive(true);
 }
 
 void CommonUIHelper::CloseOutGameQuestPopup() {
-    // TODO(world): if (_outGameQuestPopup) _outGameQuestPopup->SetActive(false);
+    if (_outGameQuestPopup) _outGameQuestPopup->SetActive(false);
 }
 
 void CommonUIHelper::InitDailyMissionPopup() {

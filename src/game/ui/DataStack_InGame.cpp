@@ -13,6 +13,7 @@
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/hud/CommonUIManage.h"
+#include "game/world/areas/AreaManager.h"
 
 namespace game {
 namespace {
@@ -80,7 +81,7 @@ void DataStack_InGame::CheckIngameTutorial() {
 }
 
 void DataStack_InGame::CheckForDailyReward() {
-    // TODO(world): if (AreaManager::Instance()->IsPlaying() || AreaManager::Instance()->LcokOtherAction()) return;
+    if (AreaManager::Instance()->IsPlaying() || AreaManager::Instance()->LcokOtherAction()) return;
     OfferDailyPopup();
 }
 

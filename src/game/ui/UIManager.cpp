@@ -12,6 +12,7 @@
 #include "game/shop/side_panel/LeftSidePanel.h"
 #include "game/shop/timed/ShopRefreshPopup.h"
 #include "game/shop/video_bonus/VideoBonusPopup.h"
+#include "game/world/quests/OutGameQuestWaveRewardPopup.h"
 
 namespace game {
 namespace {
@@ -92,7 +93,7 @@ void UIManager::OpenCookerDescriptionPopup() {
 }
 
 void UIManager::OpenOutGameWaveRewardPopup() {
-    // TODO(world): _outgameWaveRewardPopup->SetActive(true);
+    _outgameWaveRewardPopup->SetActive(true);
 }
 
 void UIManager::DisableRegularHand() {

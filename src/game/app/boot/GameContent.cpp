@@ -8,6 +8,7 @@
 #include "game/shop/templates/ShopTemplates.h"
 #include "game/ui/templates/UiTemplates.h"
 #include "game/world/story/templates/StoryTemplates.h"
+#include "game/world/templates/WorldTemplates.h"
 
 namespace game {
 namespace {
@@ -24,7 +25,7 @@ void RegisterTemplates() {
     RegisterOnlineTemplates();
     RegisterStoryTemplates();
 
-    // TODO(world): RegisterWorldTemplates();
+    RegisterWorldTemplates();
 
     RegisterShopTemplates();
 }

@@ -4,6 +4,7 @@
 #include "game/ui/DataStack_InGame.h"
 #include "game/ui/hud/UI_BottomManage.h"
 #include "game/ui/hud/UI_TopManage.h"
+#include "game/world/quests/HousingQuestButtonManage.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ void PlayerHudListener::CheckUIActive() {
 }
 
 void PlayerHudListener::RefreshHousingQuestButton() {
-    // TODO(world): if (const auto button = DataStack_InGame::Current()->HousingQuestButtonManage) button->Refresh();
+    if (const auto button = DataStack_InGame::Current()->HousingQuestButtonManage) button->Refresh();
 }
 
 void PlayerHudListener::OnCreateToastMessage(const std::string& textKey) {

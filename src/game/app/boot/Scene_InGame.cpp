@@ -18,6 +18,7 @@
 #include "game/ui/hud/CommonUIManage.h"
 #include "game/ui/hud/UI_TopManage.h"
 #include "game/world/story/CutSceneManager.h"
+#include "game/world/areas/AreaManager.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -113,8 +114,8 @@ void Scene_InGame::InitBoardAndWorld() {
     // TODO(shop): UIManager::Instance()->LevelUpRewardPopup->Init();
     // TODO(shop): CommonUIHelper::Instance()->OnCreateCollectionBook();
     InfoManager::Instance()->Quest->CheckNewQuestData();
-    // TODO(world): AreaManager::Instance()->Init();
-    // TODO(world): AreaManager::Instance()->SetQuestMark();
+    AreaManager::Instance()->Init();
+    AreaManager::Instance()->SetQuestMark();
 }
 
 void Scene_InGame::InitShopAndHints() {
@@ -158,12 +159,21 @@ Task<> Scene_InGame::WaitForLoading() {
         FirebaseManager::LogEvent("INITIAL_LAUNCH_FUNNEL", "STEP", "Loading Finished");
         UIManager::Instance()->Init();
         UIManager::Instance()->CloseLevelUpRewardPopup();
+        co_await PayMissedStarWave();
         co_await ShowFirstScreen();
         m_pObject_CanvasLoading->SetActive(false);
         IAPManager::Instance()->OnInGameReady();
     } catch (const std::exception& error) {
         AppInstance::Instance()->FailStartup("first screen", error);
     }
+}
+
+Task<> Scene_InGame::PayMissedStarWave() {
+    if (!InfoManager::Instance()->OutGameQuest->CanWaveBeClear()) co_return;
+    AreaManager::Instance()->LockOtherAction();
+    OpenFirstView(false);
+    m_pObject_CanvasLoading->SetActive(false);
+    co_await AreaManager::Instance()->ShowMissedWaveReward();
 }
 
 Task<> Scene_InGame::ShowFirstScreen() {

@@ -40,6 +40,8 @@ private:
     void FinishLoading();
 
     Task<> WaitForLoading();
+    /// Comes before the first screen, so that no tutorial step or daily popup lies across it.
+    Task<> PayMissedStarWave();
     Task<> ShowFirstScreen();
     void StartOpening();
     void StartTutorial();

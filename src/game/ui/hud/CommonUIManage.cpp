@@ -4,6 +4,7 @@
 #include "game/ui/hud/UI_BottomManage.h"
 #include "game/ui/hud/UI_SubManage.h"
 #include "game/ui/hud/UI_TopManage.h"
+#include "game/world/quests/HousingQuestButtonManage.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void CommonUIManage::Start() {
 
 void CommonUIManage::Init() {
     m_pUI_Bottom->GetComponent<UI_BottomManage>()->Init();
-    // TODO(world): m_pUI_Quest->GetComponent<HousingQuestButtonManage>()->Init();
+    m_pUI_Quest->GetComponent<HousingQuestButtonManage>()->Init();
     m_pUI_Sub->GetComponent<UI_SubManage>()->Init();
 }
 
@@ -26,7 +27,7 @@ void CommonUIManage::SetUIType(UIType eType) {
     const bool isWorld = eType == UIType::OutGame;
     GetNode().SetActive(true);
     m_pUI_Top->SetActive(true);
-    // TODO(world): m_pUI_Quest->GetComponent<HousingQuestButtonManage>()->SetHousingQuestButton(!isWorld);
+    m_pUI_Quest->GetComponent<HousingQuestButtonManage>()->SetHousingQuestButton(!isWorld);
     m_pUI_Sub->SetActive(isWorld);
     m_pUI_Bottom->SetActive(isWorld);
     if (isWorld) m_pUI_Bottom->GetComponent<UI_BottomManage>()->SetFortuneCookieButton();

@@ -6,6 +6,7 @@
 #include "game/ui/hud/UI_TopManage.h"
 #include "game/ui/templates/HudParts.h"
 #include "game/ui/templates/UiTemplates.h"
+#include "game/world/templates/WorldTemplates.h"
 
 namespace game {
 namespace {
@@ -104,8 +105,8 @@ void AddHud(Node& sceneRoot) {
     Node& safeArea = kit::Group(canvas, "SafeArea");
     safeArea.Add<SetSafeAreaUI>();
     hud.m_pSafeArea = safeArea;
-    // TODO(world): give this node, which fills the screen, its HousingQuestButtonManage and buttons
     hud.m_pUI_Quest = kit::Group(safeArea, "HousingQuest");
+    AddHousingQuestButtons(*hud.m_pUI_Quest);
     hud.m_pUI_Bottom = AddBottomBar(safeArea);
     hud.m_pUI_Sub = AddSideButtons(safeArea);
     hud.m_pUI_Top = AddTopBar(safeArea).GetNode();

@@ -11,6 +11,7 @@
 #include "game/ui/kit/Kit.h"
 #include "game/ui/templates/UiTemplates.h"
 #include "game/world/story/templates/StoryTemplates.h"
+#include "game/world/templates/WorldTemplates.h"
 
 namespace game {
 namespace {
@@ -40,7 +41,7 @@ void AddScenePopups(UIManager& manager) {
 
     // TODO(orders): AddOrderPopups(manager);
 
-    // TODO(world): AddWorldPopups(manager);
+    AddWorldPopups(manager);
 
     AddShopPopups(manager);
 }
@@ -50,7 +51,7 @@ void AddContents(Node& root) {
     AddObjectPool(root);
     AddCafeGuests(root);
 
-    // TODO(world): BuildWorld(root.AddChild("World")); with its camera, AreaManager and CharacterBehaviourManager
+    BuildWorld(root.AddChild("World"));
 
     AddBoardView(scene);
     AddHud(root);

@@ -1,0 +1,35 @@
+#include "game/world/areas/AreaQuestIcon.h"
+
+#include "engine/ui/Ui.h"
+#include "game/app/core/assets/SpriteManager.h"
+#include "game/data/Metadata.h"
+#include "game/player/InfoManager.h"
+#include "game/ui/CommonUIHelper.h"
+#include "game/world/areas/AreaObject.h"
+
+namespace game {
+
+void AreaQuestIcon::Awake() {
+    _button->onClick.Add(this, &AreaQuestIcon::OpenHousingQuestPopup);
+    const int current = InfoManager::Instance()->OutGameQuest->GetCurrentQuestIndex();
+    if (current >= Metadata::OutGameQuest.GetLastQuestIdx()) GetNode().SetActive(false);
+}
+
+void AreaQuestIcon::SetIcon(Ref<AreaObject> area) {
+    const Shared<UserData_OutGameQuest> quests = InfoManager::Instance()->OutGameQuest;
+    const auto quest = quests->GetCurrentQuest();
+    if (!quest) return;
+    _currentAreaObject = area;
+    _questThumbnail->SetSprite(SpriteManager::Instance()->GetSprite(quest->sprite_key));
+    SetPosition(area->GetQuestMarkPos(quests->GetCurrentQuestIndex()));
+}
+
+void AreaQuestIcon::SetPosition(Vec3 pos) {
+    GetNode().SetPosition(pos).SetActive(true);
+}
+
+void AreaQuestIcon::OpenHousingQuestPopup() {
+    if (_currentAreaObject) CommonUIHelper::Instance()->OpenOutGameQuestPopup();
+}
+
+}  // namespace game
