@@ -17,8 +17,8 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/hud/CommonUIManage.h"
 #include "game/ui/hud/UI_TopManage.h"
-#include "game/world/story/CutSceneManager.h"
 #include "game/world/areas/AreaManager.h"
+#include "game/world/story/CutSceneManager.h"
 #include "platform/Services.h"
 
 namespace game {

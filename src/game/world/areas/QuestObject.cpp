@@ -55,7 +55,7 @@ Task<> QuestObject::PlayMoveAsync(CancellationToken token) {
 Task<> QuestObject::PlayAlphaAsync(CancellationToken token) {
     Before->SetActive(true);
     After->SetActive(true);
-    for (float elapsed = 0; elapsed <= fadeinoutTime; elapsed += static_cast<float>(Time::DeltaTime())) {
+    for (float elapsed = 0; elapsed <= fadeinoutTime; elapsed += Time::Delta()) {
         SetAlpha(BeforeSprites, 1 - elapsed / fadeinoutTime, "Play Before Alpha Error");
         SetAlpha(AfterSprites, elapsed / fadeinoutTime, "Play After Alpha error");
         co_await NextFrame();

@@ -5,6 +5,7 @@
 #include "game/app/core/EventDelegateManager.h"
 #include "game/app/core/SoundManager.h"
 #include "game/data/Metadata.h"
+#include "game/orders/Quest_QuestManage.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
@@ -99,8 +100,8 @@ void HousingQuestButtonManage::HideButtons() {
     _ingameHousingQuestButton->GetNode().SetActive(false);
 }
 
-void HousingQuestButtonManage::SetQuestLinePadding([[maybe_unused]] bool isButtonShown) {
-    // TODO(orders): _dataStack->QuestManage->SetQuestLinePadding(isButtonShown);
+void HousingQuestButtonManage::SetQuestLinePadding(bool isButtonShown) {
+    if (_dataStack->QuestManage) _dataStack->QuestManage->SetQuestLinePadding(isButtonShown);
 }
 
 void HousingQuestButtonManage::OpenHousingQuestPopup(const OutGameQuestInfo::Info& housingQuestInfo) {
@@ -109,11 +110,13 @@ void HousingQuestButtonManage::OpenHousingQuestPopup(const OutGameQuestInfo::Inf
 }
 
 void HousingQuestButtonManage::CheckTutorial(int housingQuestIndex) {
-    if (const auto step = HousingTutorial::DueButtonStep(housingQuestIndex)) CommonUIHelper::Instance()->OnCreateTutorialPopup(*step);
+    if (const auto step = HousingTutorial::DueButtonStep(housingQuestIndex))
+        CommonUIHelper::Instance()->OnCreateTutorialPopup(*step);
 }
 
 void HousingQuestButtonManage::CompleteTutorial(int housingQuestIndex) {
-    if (const auto step = HousingTutorial::DueButtonStep(housingQuestIndex)) CommonUIHelper::Instance()->OnCheckTutorialUserAction(*step);
+    if (const auto step = HousingTutorial::DueButtonStep(housingQuestIndex))
+        CommonUIHelper::Instance()->OnCheckTutorialUserAction(*step);
 }
 
 Vec3 HousingQuestButtonManage::GetInGameHousingQuestButtonPos() const {

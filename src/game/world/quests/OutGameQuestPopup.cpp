@@ -108,7 +108,8 @@ void OutGameQuestPopup::Setup() {
 
     const OutGameQuestInfo::Info& quest = *_outgameQuestInfo;
     _title->SetText(Localization::Get(quest.name_key));
-    _subTitle->SetText(fmt::format("{}/{}", quest.order, Metadata::OutGameQuest.GetQuestCountByCategory(quest.category)));
+    _subTitle->SetText(
+        fmt::format("{}/{}", quest.order, Metadata::OutGameQuest.GetQuestCountByCategory(quest.category)));
     _questThumbs->SetSprite(SpriteManager::Instance()->GetSprite(quest.sprite_key));
     _cost->SetNumber(quest.need_count);
     _footer->SetText(Localization::Get(quest.footer));
@@ -177,7 +178,8 @@ void OutGameQuestPopup::GrantExpAndEnergy() {
         _uiTop->PlayExpRewardAnim(icon->GetNode().Position(), user->GetLevel()).Forget();
     }
     if (_outgameQuestInfo->reward_exp > 0) user->AddExp(_outgameQuestInfo->reward_exp);
-    if (const auto icon = _rewardStartPos[RewardType::Energy]) _uiTop->PlayEnergyRewardAnim(icon->GetNode().Position()).Forget();
+    if (const auto icon = _rewardStartPos[RewardType::Energy])
+        _uiTop->PlayEnergyRewardAnim(icon->GetNode().Position()).Forget();
     if (_outgameQuestInfo->reward_energy > 0) user->AddEnergy(_outgameQuestInfo->reward_energy);
 }
 
@@ -228,11 +230,13 @@ void OutGameQuestPopup::CheckAndDoOtherAction() {
 
 void OutGameQuestPopup::CheckTutorial() {
     if (!CanAfford(_outgameQuestInfo)) return;
-    if (const auto step = HousingTutorial::DuePopupStep(_outgameQuestInfo->key)) CommonUIHelper::Instance()->OnCreateTutorialPopup(*step);
+    if (const auto step = HousingTutorial::DuePopupStep(_outgameQuestInfo->key))
+        CommonUIHelper::Instance()->OnCreateTutorialPopup(*step);
 }
 
 void OutGameQuestPopup::CompleteTutorial() {
-    if (const auto step = HousingTutorial::DuePopupStep(_outgameQuestInfo->key)) CommonUIHelper::Instance()->OnCheckTutorialUserAction(*step);
+    if (const auto step = HousingTutorial::DuePopupStep(_outgameQuestInfo->key))
+        CommonUIHelper::Instance()->OnCheckTutorialUserAction(*step);
 }
 
 Vec3 OutGameQuestPopup::GetConfirmButtonPos() const {

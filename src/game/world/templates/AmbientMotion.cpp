@@ -46,7 +46,9 @@ Pose PoseAt(Motion motion, float t) {
         case Motion::Float: return {.offset = {0, 0.04f * wave(1)}, .degrees = 1.5f * wave(1, 0.25f)};
         case Motion::Swim: return {.offset = {0.8f * wave(1), 0.02f * wave(12)}, .scale = {facing, 1}};
         case Motion::Flutter:
-            return {{1.4f * wave(1), 0.5f * wave(2) + 0.08f * wave(17)}, {0.65f + 0.35f * wave(64), 1}, -25 * wave(1, 0.25f)};
+            return {{1.4f * wave(1), 0.5f * wave(2) + 0.08f * wave(17)},
+                    {0.65f + 0.35f * wave(64), 1},
+                    -25 * wave(1, 0.25f)};
         case Motion::Buzz: return {.offset = {0.5f * wave(1), 0.18f * wave(2)}, .scale = {facing, 1}};
         case Motion::Puff: return {{0.3f * t * t, t}, Vec2(std::sqrt(std::max(swell, 0.0f)) * (0.5f + t)), 60 * t};
         case Motion::Glint: return {.offset = {-0.3f * t, 0}, .scale = Vec2(swell)};
@@ -65,7 +67,9 @@ void AddAmbientMotion(Node& node, Motion motion) {
     const float phase = std::abs(home.x * 7.31f + home.y * 3.17f);
     node.Add<Animator>().AddState("Ambient", seconds).Loop().Pose(node, [=, &node](float time) {
         const Pose pose = PoseAt(motion, std::fmod(time / seconds + phase, 1.0f));
-        node.SetLocalPosition({home + pose.offset, 0}).SetLocalScale({scale * pose.scale, 1}).SetLocalRotation(pose.degrees);
+        node.SetLocalPosition({home + pose.offset, 0})
+            .SetLocalScale({scale * pose.scale, 1})
+            .SetLocalRotation(pose.degrees);
     });
 }
 

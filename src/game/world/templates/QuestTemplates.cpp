@@ -4,7 +4,10 @@
 #include "game/ui/gauges/ProgressBar.h"
 #include "game/ui/kit/Kit.h"
 #include "game/ui/kit/StripedGauge.h"
+#include "game/ui/rewards/BottomPart.h"
+#include "game/ui/rewards/RewardAnimation.h"
 #include "game/ui/rewards/SimpleRewardItemIcon.h"
+#include "game/ui/rewards/TopPart.h"
 #include "game/ui/states/UI_State_Group.h"
 #include "game/world/quests/HousingQuestButtonManage.h"
 #include "game/world/quests/OutGameQuestPopup.h"
@@ -95,7 +98,8 @@ void BuildQuestPopup(Node& root) {
     AddQuestPicture(popup, frame.window);
     Node& rewards = kit::Well(frame.window, "Rewards", {0, 318, 800, 204, Anchor::Bottom});
     Node& tag = kit::Picture(rewards, "Heading", "kit_capsule", {0, 2, 260, 52, Anchor::Top}, kit::kLatte).GetNode();
-    kit::Label(tag, "Label", "housing_popup_rewards", kit::Fill(16, 4, 16, 4), kit::kBody.Sized(32).Tinted(kit::kCream));
+    kit::Label(tag, "Label", "housing_popup_rewards", kit::Fill(16, 4, 16, 4),
+               kit::kBody.Sized(32).Tinted(kit::kCream));
     popup._rewards = AddRewardIcons(kit::Row(rewards, "Row", kit::Fill(16, 36, 16, 16)), kQuestRewardIcons, 136);
     AddCompleteButton(popup, frame.window);
     AddStarBox(popup, frame.window);
@@ -134,10 +138,11 @@ void AddChestOpening(OutGameQuestWaveRewardPopup& popup, Node& window, Node& rew
         .Scale(open, {{kBurst, 1.2f}, {kBurst + 0.3f, 1, Ease::OutBack}})
         .Scale(glory, {{kBurst, 0}, {kBurst + 0.3f, 1, Ease::OutQuad}})
         .Animate(rewards.Add<CanvasGroup>(), &CanvasGroup::SetAlpha, {{kBurst, 0}, {kBurst + 0.3f, 1}})
-        .Pose(closed, [&closed, &open](float time) {
-            closed.SetActive(time < kBurst);
-            open.SetActive(time >= kBurst);
-        })
+        .Pose(closed,
+              [&closed, &open](float time) {
+                  closed.SetActive(time < kBurst);
+                  open.SetActive(time >= kBurst);
+              })
         .Switch(popup._buttonAnim->GetNode(), kDone, true)
         .Event(kDone, [&relay] { relay.OnCustomEvent(OutGameQuestWaveRewardPopup::kOpenedEvent); });
 }

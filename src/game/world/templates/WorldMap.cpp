@@ -10,8 +10,6 @@
 #include "game/world/areas/Scene_InGame_CameraManage.h"
 #include "game/world/characters/AutoSkinChanger.h"
 #include "game/world/characters/CatRig.h"
-#include "game/world/characters/CharacterBehaviourManager.h"
-#include "game/world/characters/CharacterGuestManage.h"
 #include "game/world/characters/CharacterPatrolManage.h"
 #include "game/world/templates/AmbientMotion.h"
 #include "game/world/templates/MapLayout.h"
@@ -42,7 +40,9 @@ std::vector<Ref<SpriteRenderer>> AddPieces(Node& parent, const std::vector<MapLa
         for (const MapLayout::Place& place : piece.places) {
             const Vec3 position = ToWorld({place.x, place.y});
             if (piece.plane == Plane::Standing) standingOrder = DepthSorter::OrderAt(position.y);
-            const int order = piece.plane == Plane::Flat ? kFlatOrder : piece.plane == Plane::Air ? kAirOrder : standingOrder;
+            const int order = piece.plane == Plane::Flat  ? kFlatOrder
+                              : piece.plane == Plane::Air ? kAirOrder
+                                                          : standingOrder;
 
             Node& node = parent.AddChild(piece.sprite).SetLocalPosition(position).SetLocalScale(std::abs(place.scale));
             auto& sprite = node.Add<SpriteRenderer>(Sprite::Named(piece.sprite), order);
@@ -63,7 +63,7 @@ void AddCat(Node& parent, const MapLayout::Stroll& stroll) {
     auto& patrol = node.Add<CharacterPatrolManage>();
     patrol.m_fSpeed = kCatSpeed;
     patrol.m_pStartPos = node.LocalPosition();
-    for (const Vec2 point : stroll.route) patrol.m_pPositionList.push_back(ToWorld(point));
+    for (const Vec2& point : stroll.route) patrol.m_pPositionList.push_back(ToWorld(point));
 }
 
 void AddCats(Node& parent, std::string_view drawnBy) {
@@ -107,7 +107,8 @@ QuestObject& AddSpot(Node& area, const MapLayout::Spot& layout, Ref<Node> sparkl
     spot.AfterSprites = AddPieces(*spot.After, layout.restored);
     AddCats(*spot.After, layout.name);
     spot.QuestMark = node.AddChild("QuestMark").SetLocalPosition(ToWorld(layout.mark));
-    spot.changing.Add([sparkle, place = ToWorld(layout.mark)] { sparkle->SetActive(false).SetPosition(place).SetActive(true); });
+    spot.changing.Add(
+        [sparkle, place = ToWorld(layout.mark)] { sparkle->SetActive(false).SetPosition(place).SetActive(true); });
     return spot;
 }
 
@@ -126,7 +127,9 @@ AreaQuestIcon& AddQuestMark(Node& parent) {
     Node& node = AddWorldCanvas(parent, "QuestMarkCanvas");
     node.Add<GraphicRaycaster>();
     Node& spring = kit::PopIn(kit::Group(node, "Spring", {}));
-    Node& bubble = kit::Picture(kit::Bob(kit::Group(spring, "Bob", {}), 14), "QuestBubble", "housing_mark", {0, 120, 210, 240}).GetNode();
+    Node& bubble =
+        kit::Picture(kit::Bob(kit::Group(spring, "Bob", {}), 14), "QuestBubble", "housing_mark", {0, 120, 210, 240})
+            .GetNode();
     auto& mark = node.Add<AreaQuestIcon>();
     mark._button = kit::MakeButton(bubble);
     mark._questThumbnail = kit::Icon(bubble, "Spot", "", {0, 18, 136, 136});
@@ -138,7 +141,8 @@ AreaQuestIcon& AddQuestMark(Node& parent) {
 Vec3 OpeningPlace(const std::vector<MapLayout::Area>& areas) {
     const auto quest = InfoManager::Instance()->OutGameQuest->GetCurrentQuest();
     for (const MapLayout::Area& area : areas) {
-        if (!quest || quest->category != area.name || quest->order < 1 || quest->order > std::ssize(area.spots)) continue;
+        if (!quest || quest->category != area.name || quest->order < 1 || quest->order > std::ssize(area.spots))
+            continue;
         return ToWorld(area.spots.at(static_cast<size_t>(quest->order - 1)).mark);
     }
     return ToWorld(areas.at(0).spots.at(0).mark);
@@ -171,8 +175,6 @@ void BuildWorld(Node& root) {
     areas.Add<AreaManager>()._areaQuestIcon = AddQuestMark(root);
 
     AddCats(root.AddChild("Cats"), {});
-    root.AddChild("Guests").Add<CharacterGuestManage>();
-    root.AddChild("GuestBehaviour").Add<CharacterBehaviourManager>();
     AddCamera(root, ground, OpeningPlace(layout));
 }
 
