@@ -171,7 +171,6 @@ private:
     void CheckTutorial(int dish);
 
     void SetDefaultAnimation(const std::string& key);
-    void Trigger(const std::string& key);
     void SetImageScale_ForSelect();
 
     void StartFlightInto(Ref<Node> cellObject);
