@@ -5,6 +5,7 @@
 #include "game/app/core/EventDelegateManager.h"
 #include "game/board/BoardContext.h"
 #include "game/board/BottomLayerManage.h"
+#include "game/orders/Quest_QuestManage.h"
 #include "game/ui/hud/UI_TopManage.h"
 
 namespace game {
@@ -47,7 +48,7 @@ Task<> BoardManage::OnInit(Ref<BottomLayerManage> bottomLayer) {
 void BoardManage::OpenBoard() {
     SetShown(*_canvasGroup, true);
     if (!CheckTutorial_Merge()) {
-        // TODO(orders): Scene().QuestManage->CheckOnOpenBoard();
+        Scene().QuestManage->CheckOnOpenBoard();
         CheckTutorial_Other();
     }
     RefreshIngameHint();

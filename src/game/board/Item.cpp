@@ -9,7 +9,13 @@
 #include "game/board/ItemAnimKey.h"
 #include "game/board/eChestOpenType.h"
 #include "game/player/enums/CookProgress.h"
-//OVERLAY_INCLUDES
+#include "game/board_panels/overlays/ItemSlot_BubbleDescriptions.h"
+#include "game/board_panels/overlays/ItemSlot_ChestDescriptions.h"
+#include "game/board_panels/overlays/ItemSlot_CookDescriptions.h"
+#include "game/board_panels/overlays/ItemSlot_QuestAppear.h"
+#include "game/board_panels/overlays/ItemSlot_RechargeDescriptions.h"
+#include "game/board_panels/overlays/ItemSlot_SelfRechargeDescriptions.h"
+#include "game/board/effects/StopActionHandler.h"
 #include "game/ui/AnimationEvent.h"
 #include "game/ui/states/UI_State_Color.h"
 
@@ -72,6 +78,8 @@ void Item::DeleteItemObject() { Pool().ReturnItemObject(GetNode()); }
 void Item::OnReturnedToPool() {
     SetItemDetailUIFalse();
     SetSelectMark(false);
+    _mergeEffect->GetNode().SetActive(false);
+    for (const auto& borrowed : GetNode().GetComponentsInChildren<StopActionHandler>()) borrowed->ReleaseEffect();
     DeleteDust();
     _slotData = nullptr;
 }

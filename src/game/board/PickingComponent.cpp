@@ -5,7 +5,8 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/board/BoardContext.h"
 #include "game/board/InventoryItem.h"
-//PICK_INCLUDES
+#include "game/board_panels/InventoryManage.h"
+#include "game/board_panels/UI_DimBoardManage.h"
 
 namespace game {
 
@@ -23,10 +24,9 @@ bool IsInventoryOpen() { return Scene().IsInventoryOpening; }
 Ref<Slot> CellOf(const Ref<Node>& node) { return node ? node->GetComponent<Slot>() : nullptr; }
 
 bool IsPartOfInventory(const Node& node) {
-    using namespace BoardTag;
     const std::string& tag = node.Tag();
-    return tag == BoardTag::Inventory || tag == InventoryBG || tag == BoardTag::InventoryItem ||
-           tag == PurchaseInventoryItem;
+    return tag == BoardTag::Inventory || tag == BoardTag::InventoryBG || tag == BoardTag::InventoryItem ||
+           tag == BoardTag::PurchaseInventoryItem;
 }
 
 float Distance(const Node& node, Vec2 position) { return glm::distance(Vec2(node.Position()), position); }
@@ -40,7 +40,7 @@ void ToggleInventory(const Node& tapped) {
     constexpr char kPressed[] = "Pressed";
     const Ref<Animator> animator = tapped.GetComponent<Animator>();
     if (tapped.Tag() == BoardTag::Inventory && animator && animator->HasState(kPressed)) animator->SetTrigger(kPressed);
-    // TODO(board_panels): IsInventoryOpen() ? Scene().InventoryManage->CloseInventory() : Scene().InventoryManage->OpenInventory();
+    IsInventoryOpen() ? Scene().InventoryManage->CloseInventory() : Scene().InventoryManage->OpenInventory();
     PlaySound("common_button_touch");
     Board().RefreshIngameHint();
 }
@@ -126,9 +126,7 @@ void PickingComponent::Lift(Slot& cell) {
     _draggedRecord = cell.Record();
     cell.SetItemTopLayer();
     cell.FindChildItem()->GetNode().SetLocalScale(kLiftScale);
-    if (Metadata::IngameItemSpecialMerge.infos.Contains(_draggedRecord->SpecialMergeIndex)) {
-        // TODO(board_panels): Scene().DimBoardManage->SetInVisiableSlot(_draggedRecord->SpecialMergeIndex);
-    }
+    if (Metadata::IngameItemSpecialMerge.infos.Contains(_draggedRecord->SpecialMergeIndex)) Scene().DimBoardManage->SetInVisiableSlot(_draggedRecord->SpecialMergeIndex);
     Board().StopAllHintTimer();
     Board().OnSetSelectMarkDisable();
     Board().SetSlotColor_None(cell.SlotIndex());
@@ -180,7 +178,7 @@ void PickingComponent::OnEndDrag(const PointerEventData& event) {
     SetMergeTarget(nullptr);
     const Shared<SlotDataItem> dragged = std::exchange(_draggedRecord, nullptr);
     if (!dragged) return;
-    // TODO(board_panels): if (dragged->SpecialMergeIndex != -1) Scene().DimBoardManage->SetVisiableSlot();
+    if (dragged->SpecialMergeIndex != -1) Scene().DimBoardManage->SetVisiableSlot();
     if (source) Drop(*source, target);
     Board().RefreshIngameHint();
 }

@@ -3,6 +3,10 @@
 #include "game/app/core/Prelude.h"
 #include "game/ui/kit/Style.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace game {
 
 inline constexpr float kCellSize = 140;
@@ -20,6 +24,8 @@ void RegisterBoardTemplates();
 
 void BuildItem(Node& root);
 void RegisterBoardEffects();
+/// The flash and the stars of a merge. It is hidden except while it plays.
+ParticleSystem& AddMergeEffect(Node& parent);
 /// Has the node and all below it drawn above the cells.
 void RaiseAboveCells(Node& node);
 
