@@ -1,5 +1,6 @@
 #include "game/ui/DataStack_InGame.h"
 #include "game/orders/Quest_QuestManage.h"
+#include "game/board/BoardManage.h"
 
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
@@ -31,7 +32,7 @@ Shared<DataStack_InGame> DataStack_InGame::Current() {
 }
 
 void DataStack_InGame::ChangeGameView(bool IsInGame) {
-    // TODO(board): if (!BoardManage) return;
+    if (!BoardManage) return;
     if (!Canvas_CommonUI) return;
     if (!QuestManage) return;
     if (!IsInGame && IsWorldViewRefused()) return;
@@ -60,14 +61,14 @@ void DataStack_InGame::ShowBoardView() {
 
 void DataStack_InGame::ShowWorldView() {
     CommonUIManage->SetUIType(UIType::OutGame);
-    // TODO(board): BoardManage->SetSelectNone();
+    BoardManage->SetSelectNone();
     CheckForDailyReward();
     SoundManager::Instance()->Play("BGM_World_1", SoundType::BGM);
     UIManager::Instance()->DisableRegularHand();
 }
 
-void DataStack_InGame::SetBoardOpen([[maybe_unused]] bool isOpen) {
-    // TODO(board): isOpen ? BoardManage->OpenBoard() : BoardManage->CloseBoard();
+void DataStack_InGame::SetBoardOpen(bool isOpen) {
+    isOpen ? BoardManage->OpenBoard() : BoardManage->CloseBoard();
 }
 
 void DataStack_InGame::SetBoardTouchable(bool isTouchable) {

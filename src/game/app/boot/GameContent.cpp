@@ -1,5 +1,6 @@
 #include "game/app/boot/GameContent.h"
 
+#include "game/board/templates/BoardTemplates.h"
 #include "game/app/boot/templates/InGameScene.h"
 #include "game/app/core/scene/SceneType.h"
 #include "game/board_panels/templates/BoardPanelTemplates.h"
@@ -16,7 +17,7 @@ namespace {
 void RegisterTemplates() {
     RegisterUiTemplates();
 
-    // TODO(board): RegisterBoardTemplates();
+    RegisterBoardTemplates();
 
     RegisterBoardPanelTemplates();
 

@@ -1,5 +1,7 @@
 #include "game/app/boot/Scene_InGame.h"
 
+#include "game/board/PickingComponent.h"
+#include "game/board/PanelManage.h"
 #include "game/app/boot/AppInstance.h"
 #include "game/app/boot/LoadingManage.h"
 #include "game/app/core/DataStackManager.h"
@@ -91,8 +93,8 @@ void Scene_InGame::FillContext() {
 }
 
 void Scene_InGame::InitPicking() {
-    // TODO(board): m_pObject_CanvasBoard->GetComponent<PickingComponent>()->Init();
-    // TODO(board): _dataStack->ObjectPool->Init();
+    m_pObject_CanvasBoard->GetComponent<PickingComponent>()->Init();
+    _dataStack->ObjectPool->Init();
 }
 
 void Scene_InGame::InitPanels() {
@@ -107,7 +109,7 @@ void Scene_InGame::InitPanels() {
 }
 
 void Scene_InGame::InitBoardAndWorld() {
-    // TODO(board): m_pPannelManageObject->GetComponent<PanelManage>()->Init();
+    m_pPannelManageObject->GetComponent<PanelManage>()->Init();
 
     _dataStack->QuestManage->UpdateQuestList();
 

@@ -1,5 +1,6 @@
 #include "game/app/boot/Wiring.h"
 
+#include "game/board/PlayerBoardListener.h"
 #include "game/app/boot/PlayerHudListener.h"
 #include "game/app/boot/PlayerShopListener.h"
 #include "game/app/core/SoundManager.h"
@@ -27,7 +28,7 @@ void WireLayers(InfoManager& player) {
     SoundManager::CreateInstance()->readSwitches = ReadSoundSwitches;
     SpriteManager::CreateInstance()->itemImageOf = ItemImageOf;
 
-    // TODO(board): player.Listeners.Board = std::make_shared<PlayerBoardListener>();
+    player.Listeners.Board = std::make_shared<PlayerBoardListener>();
 
     // TODO(board_panels): player.Listeners.Panels = std::make_shared<PlayerPanelListener>(); orders fills in its half
 

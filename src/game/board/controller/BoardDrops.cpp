@@ -125,7 +125,7 @@ int BoardManage::GetBubbleCount() const {
 }
 
 void BoardManage::SetBoxItemSlotFalse_Neighbor(int nSlotIndex) {
-    for (const glm::ivec2 step : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+    for (const glm::ivec2& step : {glm::ivec2{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
         const glm::ivec2 at = Helper::GetSlotXY(nSlotIndex) + step;
         if (at.x < 0 || at.x >= GameDefine::Board_Max_X) continue;
         if (const Ref<Slot> cell = GetSlotObject_bySlotIndex(Helper::GetSlotIndex(at.x, at.y))) cell->SetBoxFalse();

@@ -1,5 +1,6 @@
 #include "game/ui/motion/MoveAnimationManage.h"
 
+#include "game/board/Slot.h"
 #include "game/app/core/transformer/Transformer_Bazier4.h"
 #include "game/app/core/transformer/Transformer_Scalar.h"
 #include "game/app/core/transformer/Transformer_Vector2.h"
@@ -36,7 +37,7 @@ void Apply(const Transformer& transformer, Node& node) {
 void LandInCell(Ref<Node> moved, Ref<Node> cell) {
     if (!moved || !cell) return;
     moved->SetParent(cell);
-    // TODO(board): cell->GetComponent<Slot>()->m_IsProcess = false;
+    cell->GetComponent<Slot>()->SetProcess(false);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/app/boot/templates/InGameScene.h"
 
+#include "game/board/templates/BoardTemplates.h"
 #include "game/app/boot/AppInstance.h"
 #include "game/app/boot/Scene_InGame.h"
 #include "game/app/boot/templates/StartupScreens.h"
@@ -26,7 +27,7 @@ void AddObjectPool(Node& root) {
 void AddBoardView(Scene_InGame& scene) {
     Node& canvas = kit::Layer(scene.GetNode(), "Canvas_Board", kit::Order::Board);
     scene.m_pObject_CanvasBoard = canvas;
-    // TODO(board): scene.m_pPannelManageObject = BuildBoard(canvas); it also adds the canvas's PickingComponent
+    scene.m_pPannelManageObject = BuildBoard(canvas);
 
     BuildOrderStrip(canvas);
 

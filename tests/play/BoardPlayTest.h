@@ -1,0 +1,90 @@
+#pragma once
+
+#include <map>
+
+#include "game/board/BoardManage.h"
+#include "game/board/Item.h"
+#include "game/board/Slot.h"
+#include "game/data/Metadata.h"
+#include "game/player/InfoManager.h"
+#include "game/ui/DataStack_InGame.h"
+#include "tests/play/EnterGame.h"
+#include "tests/play/PlayTest.h"
+
+namespace game {
+
+/// The whole game, open on a prepared board, for a player who has seen every tutorial and found every item. Cells go
+/// by slot index: 7 to a row, from the upper left.
+class BoardPlayTest : public PlayTest {
+protected:
+    /// Slot index to item index.
+    using Layout = std::map<int, int>;
+
+    /// Starts on an open board with just these items and an empty reward stack. `prepare` may go on to change the
+    /// player's state before the scene loads.
+    void StartWith(const Layout& items, const Action& prepare = {}) {
+        EnterGameAsRegular(Play(), [&] {
+            for (const auto& [index, item] : Metadata::IngameItem.infos)
+                Player().UserData->userDataItem->GainedItemCollections.Set(index, true);
+            while (Player().RewardList->GetCurrentItemCount() > 0) Player().RewardList->RemoveRewardItem();
+            for (int slot = 0; slot < BoardDataItem::kSlotCount; ++slot) Player().Board->DeleteSlotData_byKey(slot);
+            for (const auto& [slot, item] : items) Player().Board->CreateSlotData_byCreateItem(slot, item);
+            if (prepare) prepare();
+        });
+        ShowBoard();
+    }
+
+    /// For `prepare`: makes this the running wave, with just these orders.
+    static void SetOrders(int wave, std::vector<int> orders) {
+        const auto record = MakeShared<QuestDataItem>();
+        record->CurrentQuestWave = wave;
+        record->LastCompleteQuestWave = wave - 1;
+        record->RemainQuest = std::move(orders);
+        Player().Quest->ApplyData(record);
+    }
+
+    /// Kills the game and comes back to the board.
+    void RestartOnBoard(TimeSpan closedFor = {}) {
+        Play().KillAndRestart(closedFor);
+        EnterGame(Play());
+        ShowBoard();
+    }
+
+    // Each waits until what it set in motion has come to rest.
+    void TapCell(int slot) {
+        Play().Tap(Cell(slot).GetNode());
+        Settle();
+    }
+    void DragItem(int from, int to) {
+        Play().Drag(Cell(from).GetNode(), Cell(to).GetNode());
+        Settle();
+    }
+    void Settle() { Play().Wait(0.4); }
+
+    static InfoManager& Player() { return *InfoManager::Instance(); }
+    static BoardManage& Board() { return *DataStack_InGame::Current()->BoardManage; }
+    static Slot& Cell(int slot) { return *Board().GetSlotObject_bySlotIndex(slot); }
+    static SlotDataItem& Record(int slot) { return *Player().Board->GetSlotData_byKey(slot); }
+
+    /// What the saved board holds.
+    static Layout Items() {
+        Layout items;
+        for (const auto& [slot, record] : Player().Board->GetBoardData()->SlotData) {
+            if (!record->IsEmpty()) items[slot] = record->ItemIndex;
+        }
+        return items;
+    }
+
+private:
+    void ShowBoard() {
+        // The day's offers may have opened over the world.
+        for (int tries = 0; tries < 3 && Play().Find("CloseButton"); ++tries) {
+            Play().Tap("CloseButton");
+            Settle();
+        }
+        DataStack_InGame::Current()->ChangeGameView(true);
+        Settle();
+    }
+};
+
+}  // namespace game
