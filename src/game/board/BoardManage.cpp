@@ -36,7 +36,8 @@ Task<> BoardManage::OnInit(Ref<BottomLayerManage> bottomLayer) {
         _backgroundSlotTable[index] = bottomLayer->GetNode().Child(index).GetComponent<Image>();
     }
     for (const auto& [index, cell] : _slotTable) {
-        cell->Init(index, Records().GetItemIndex_byKey(index), Records().IsLock_byKey(index), Records().IsBox_byKey(index));
+        cell->Init(index, Records().GetItemIndex_byKey(index), Records().IsLock_byKey(index),
+                   Records().IsBox_byKey(index));
     }
     CalculateBoardLockMark();
     UpdateBoardLockInfo();
@@ -99,9 +100,13 @@ Ref<Slot> BoardManage::FindEmptyItemSlot(int nSlotIndex) const {
     return nullptr;
 }
 
-Ref<Slot> BoardManage::FindEmptyItemSlot_Neighbor(int nSlotIndex) const { return FindFreeCellWithin(nSlotIndex, 1); }
+Ref<Slot> BoardManage::FindEmptyItemSlot_Neighbor(int nSlotIndex) const {
+    return FindFreeCellWithin(nSlotIndex, 1);
+}
 
-Ref<Slot> BoardManage::FindAnyEmptyItemSlot() const { return GetSlotObject_bySlotIndex(Records().FindEmptySlotIndex()); }
+Ref<Slot> BoardManage::FindAnyEmptyItemSlot() const {
+    return GetSlotObject_bySlotIndex(Records().FindEmptySlotIndex());
+}
 
 void BoardManage::OnCheckUserAction(bool IsDrag, Ref<Slot> pBeforeSlot, Ref<Slot> pAfterSlot) {
     if (!IsDrag) {

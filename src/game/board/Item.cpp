@@ -8,14 +8,14 @@
 #include "game/board/BoardContext.h"
 #include "game/board/ItemAnimKey.h"
 #include "game/board/eChestOpenType.h"
-#include "game/player/enums/CookProgress.h"
+#include "game/board/effects/StopActionHandler.h"
 #include "game/board_panels/overlays/ItemSlot_BubbleDescriptions.h"
 #include "game/board_panels/overlays/ItemSlot_ChestDescriptions.h"
 #include "game/board_panels/overlays/ItemSlot_CookDescriptions.h"
 #include "game/board_panels/overlays/ItemSlot_QuestAppear.h"
 #include "game/board_panels/overlays/ItemSlot_RechargeDescriptions.h"
 #include "game/board_panels/overlays/ItemSlot_SelfRechargeDescriptions.h"
-#include "game/board/effects/StopActionHandler.h"
+#include "game/player/enums/CookProgress.h"
 #include "game/ui/AnimationEvent.h"
 #include "game/ui/states/UI_State_Color.h"
 
@@ -73,7 +73,9 @@ void Item::ChangeItemData_ForDetailUI(Shared<SlotDataItem> record) {
     SetItemDetailUI();
 }
 
-void Item::DeleteItemObject() { Pool().ReturnItemObject(GetNode()); }
+void Item::DeleteItemObject() {
+    Pool().ReturnItemObject(GetNode());
+}
 
 void Item::OnReturnedToPool() {
     SetItemDetailUIFalse();
@@ -215,7 +217,9 @@ void Item::LevelUp() {
     SetItemDetailUI();
 }
 
-void Item::SetItemDim(eStateList state) { _itemColorState->ChangeState(state); }
+void Item::SetItemDim(eStateList state) {
+    _itemColorState->ChangeState(state);
+}
 
 void Item::CreateDust() {
     SetItemDim(eStateList::Disable);
@@ -227,13 +231,21 @@ void Item::DeleteDust() {
     _dust->SetActive(false);
 }
 
-void Item::SetBubbleItem() { Shown(_bubbleDesc).Init(_slotData->SlotIndex); }
+void Item::SetBubbleItem() {
+    Shown(_bubbleDesc).Init(_slotData->SlotIndex);
+}
 
-void Item::SetBubbleItemFalse() { Hide(_bubbleDesc); }
+void Item::SetBubbleItemFalse() {
+    Hide(_bubbleDesc);
+}
 
-void Item::SetRechargeEffect() { _rechargeEffect->SetActive(true).Find("Energy")->SetActive(true); }
+void Item::SetRechargeEffect() {
+    _rechargeEffect->SetActive(true).Find("Energy")->SetActive(true);
+}
 
-void Item::SetSelfRechargeEffect() { _rechargeEffect->SetActive(true).Find("Energy")->SetActive(false); }
+void Item::SetSelfRechargeEffect() {
+    _rechargeEffect->SetActive(true).Find("Energy")->SetActive(false);
+}
 
 void Item::SetChestBoxEffect() {
     _chestBoxEffect->SetActive(true);
@@ -285,9 +297,13 @@ void Item::SetImageScale_ForSelect() {
     if (_itemAnimator->CurrentState() != ItemAnimKey::Merge) _itemAnimator->SetTrigger(ItemAnimKey::Select);
 }
 
-void Item::SetMergeAnimation() { _itemAnimator->SetTrigger(ItemAnimKey::Merge); }
+void Item::SetMergeAnimation() {
+    _itemAnimator->SetTrigger(ItemAnimKey::Merge);
+}
 
-void Item::SetMergeHint(bool on) { on ? _itemAnimator->SetTrigger(ItemAnimKey::Hint) : SetMergeHintScaleDefault(); }
+void Item::SetMergeHint(bool on) {
+    on ? _itemAnimator->SetTrigger(ItemAnimKey::Hint) : SetMergeHintScaleDefault();
+}
 
 void Item::SetMergeHintScaleDefault() {
     if (_itemAnimator->CurrentState() == ItemAnimKey::Hint) _itemAnimator->SetTrigger(_defaultAnimTrigger);
@@ -298,6 +314,8 @@ void Item::OnCustomEvent(const std::string& eventName) {
         _itemAnimator->SetTrigger(_defaultAnimTrigger);
 }
 
-void Item::PlayMakeEffect() { Center(Pool().GetMakeEffect(GetNode())); }
+void Item::PlayMakeEffect() {
+    Center(Pool().GetMakeEffect(GetNode()));
+}
 
 }  // namespace game

@@ -4,7 +4,9 @@
 namespace game {
 namespace {
 
-int Pick(const Shared<ItemSelector>& selector) { return selector ? selector->SelectRandom() : -1; }
+int Pick(const Shared<ItemSelector>& selector) {
+    return selector ? selector->SelectRandom() : -1;
+}
 
 }  // namespace
 
@@ -12,9 +14,13 @@ Ptr<const Item_RechargeInfo> Item::GetRechargeInfo() const {
     return _slotData->RechargeIndex != -1 ? &_slotData->RechargeInfo : nullptr;
 }
 
-int Item::GetRechargeRandomItem() const { return Pick(_slotData->RechargeInfo.CreatedRandomSelector); }
+int Item::GetRechargeRandomItem() const {
+    return Pick(_slotData->RechargeInfo.CreatedRandomSelector);
+}
 
-int Item::GetRechargeClickCount() const { return GetRechargeInfo() ? _slotData->RechargeRemainCount : -1; }
+int Item::GetRechargeClickCount() const {
+    return GetRechargeInfo() ? _slotData->RechargeRemainCount : -1;
+}
 
 void Item::SetRechargeClickCountMinus() {
     if (_slotData->ExtraRechargeCount > 0) {
@@ -24,7 +30,9 @@ void Item::SetRechargeClickCountMinus() {
     }
 }
 
-int Item::GetSelfRechargeRandomItem() const { return Pick(_slotData->SelfRechargeInfo.CreatedRandomSelector); }
+int Item::GetSelfRechargeRandomItem() const {
+    return Pick(_slotData->SelfRechargeInfo.CreatedRandomSelector);
+}
 
 int Item::GetSelfRechargeClickCount() const {
     return _slotData->SelfRechargeIndex != -1 ? _slotData->SelfRechargeRemainCount : -1;
@@ -38,9 +46,13 @@ Ptr<const Item_DisposeInfo> Item::GetDisposeInfo() const {
     return _slotData->DisposeIndex != -1 ? &_slotData->DisposeInfo : nullptr;
 }
 
-int Item::GetDisposeRandomItem() const { return Pick(_slotData->DisposeInfo.CreatedRandomSelector); }
+int Item::GetDisposeRandomItem() const {
+    return Pick(_slotData->DisposeInfo.CreatedRandomSelector);
+}
 
-int Item::GetDisposeClickCount() const { return GetDisposeInfo() ? _slotData->DisposeRemainCount : -1; }
+int Item::GetDisposeClickCount() const {
+    return GetDisposeInfo() ? _slotData->DisposeRemainCount : -1;
+}
 
 void Item::SetDisposeClickCountMinus() {
     if (GetDisposeInfo()) --_slotData->DisposeRemainCount;
@@ -54,13 +66,17 @@ int Item::GetChestRandomItem() const {
     return _slotData->ChestOpened ? Pick(_slotData->ChestInfo.CreatedRandomSelector) : -1;
 }
 
-int Item::GetChestClickCount() const { return GetChestInfo() ? _slotData->ChestRemainCount : -1; }
+int Item::GetChestClickCount() const {
+    return GetChestInfo() ? _slotData->ChestRemainCount : -1;
+}
 
 void Item::SetChestClickCountMinus() {
     if (GetChestInfo()) --_slotData->ChestRemainCount;
 }
 
-int Item::GetMergeItemIndex() const { return _slotData ? _slotData->MergeIndex : -1; }
+int Item::GetMergeItemIndex() const {
+    return _slotData ? _slotData->MergeIndex : -1;
+}
 
 int Item::GetSplitItemIndex() const {
     return _slotData ? Metadata::IngameItem.GetInfo(_slotData->ItemIndex)->splited_idx : -1;

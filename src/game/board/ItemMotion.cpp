@@ -46,7 +46,9 @@ void Item::StopMotions() {
     KillTweens(GetNode());
 }
 
-void Item::SetItemTopLayer() { GetNode().SetParent(Scene().TopLayerManage->GetNode()); }
+void Item::SetItemTopLayer() {
+    GetNode().SetParent(Scene().TopLayerManage->GetNode());
+}
 
 void Item::FreeOwnCell() {
     _isProcessing = false;
@@ -138,7 +140,9 @@ void Item::SnapToCenterForSwap() {
     _swapTimer->OnPlay();
 }
 
-void Item::OnCompleteSwap() { FreeOwnCell(); }
+void Item::OnCompleteSwap() {
+    FreeOwnCell();
+}
 
 void Item::SetItemImageCenterPosition_Bazier_ForQuest(Vec3 start, Vec3 end, int questIndex) {
     constexpr float kSeconds = GameDefine::m_fQuestItem_MoveTime;

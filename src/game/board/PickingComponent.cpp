@@ -17,11 +17,17 @@ namespace {
 /// A lifted item grows a little, so that it shows around the finger.
 constexpr float kLiftScale = 1.18f;
 
-bool IsOneFinger() { return Input::TouchCount() <= 1; }
+bool IsOneFinger() {
+    return Input::TouchCount() <= 1;
+}
 
-bool IsInventoryOpen() { return Scene().IsInventoryOpening; }
+bool IsInventoryOpen() {
+    return Scene().IsInventoryOpening;
+}
 
-Ref<Slot> CellOf(const Ref<Node>& node) { return node ? node->GetComponent<Slot>() : nullptr; }
+Ref<Slot> CellOf(const Ref<Node>& node) {
+    return node ? node->GetComponent<Slot>() : nullptr;
+}
 
 bool IsPartOfInventory(const Node& node) {
     const std::string& tag = node.Tag();
@@ -29,7 +35,9 @@ bool IsPartOfInventory(const Node& node) {
            tag == BoardTag::PurchaseInventoryItem;
 }
 
-float Distance(const Node& node, Vec2 position) { return glm::distance(Vec2(node.Position()), position); }
+float Distance(const Node& node, Vec2 position) {
+    return glm::distance(Vec2(node.Position()), position);
+}
 
 bool WouldMerge(const SlotDataItem& dragged, const SlotDataItem& target) {
     return dragged.SlotIndex != target.SlotIndex && dragged.ItemIndex == target.ItemIndex && dragged.MergeIndex != -1 &&
@@ -48,8 +56,9 @@ void ToggleInventory(const Node& tapped) {
 }  // namespace
 
 void PickingComponent::Init() {
-    for (const Ref<GraphicRaycaster>& raycaster : {m_pGraphicRaycaster_Board, m_pGraphicRaycaster_Inventory,
-                                                   m_pGraphicRaycaster_InventoryOpen, GetComponent<GraphicRaycaster>()}) {
+    for (const Ref<GraphicRaycaster>& raycaster :
+         {m_pGraphicRaycaster_Board, m_pGraphicRaycaster_Inventory, m_pGraphicRaycaster_InventoryOpen,
+          GetComponent<GraphicRaycaster>()}) {
         if (raycaster) Scene().IngameRayCaster.push_back(raycaster);
     }
 }
@@ -78,8 +87,9 @@ Ref<Node> PickingComponent::PickAt(Vec2 position) const {
 
 std::vector<Ref<Node>> PickingComponent::DropCandidatesAt(Vec2 position) const {
     std::vector<Ref<Node>> candidates = HitsAt(position);
-    std::erase_if(candidates,
-                  [](const Ref<Node>& hit) { return hit->Tag() != BoardTag::Slot && hit->Tag() != BoardTag::Inventory; });
+    std::erase_if(candidates, [](const Ref<Node>& hit) {
+        return hit->Tag() != BoardTag::Slot && hit->Tag() != BoardTag::Inventory;
+    });
     std::ranges::stable_sort(candidates, {}, [&](const Ref<Node>& hit) { return Distance(*hit, position); });
     return candidates;
 }
@@ -126,7 +136,8 @@ void PickingComponent::Lift(Slot& cell) {
     _draggedRecord = cell.Record();
     cell.SetItemTopLayer();
     cell.FindChildItem()->GetNode().SetLocalScale(kLiftScale);
-    if (Metadata::IngameItemSpecialMerge.infos.Contains(_draggedRecord->SpecialMergeIndex)) Scene().DimBoardManage->SetInVisiableSlot(_draggedRecord->SpecialMergeIndex);
+    if (Metadata::IngameItemSpecialMerge.infos.Contains(_draggedRecord->SpecialMergeIndex))
+        Scene().DimBoardManage->SetInVisiableSlot(_draggedRecord->SpecialMergeIndex);
     Board().StopAllHintTimer();
     Board().OnSetSelectMarkDisable();
     Board().SetSlotColor_None(cell.SlotIndex());
@@ -170,7 +181,8 @@ void PickingComponent::OnEndDrag(const PointerEventData& event) {
     if (source && !IsInventoryOpen()) {
         TrackMergeTarget(event.position);
         const std::vector<Ref<Node>> candidates = DropCandidatesAt(event.position);
-        if (!candidates.empty()) target = _finalTargetSlot ? Ref<Node>(_finalTargetSlot->GetNode()) : candidates.front();
+        if (!candidates.empty())
+            target = _finalTargetSlot ? Ref<Node>(_finalTargetSlot->GetNode()) : candidates.front();
     }
 
     m_IsDrag = false;
@@ -184,7 +196,8 @@ void PickingComponent::OnEndDrag(const PointerEventData& event) {
 }
 
 void PickingComponent::Drop(Slot& source, Ref<Node> target) {
-    if (const Ref<Slot> cell = CellOf(target); cell && !cell->IsBusy()) return Board().OnCheckUserAction(true, source, cell);
+    if (const Ref<Slot> cell = CellOf(target); cell && !cell->IsBusy())
+        return Board().OnCheckUserAction(true, source, cell);
     // An item that a tutorial step is about has to stay on the board.
     if (target && target->Tag() == BoardTag::Inventory && !Board().ShouldSwapBack()) {
         Records().MoveItemToInventory_byKey(source.SlotIndex(), true);

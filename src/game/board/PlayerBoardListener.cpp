@@ -13,7 +13,9 @@ Ref<BoardManage> ReadyBoard() {
     return scene && scene->BoardManage && scene->BoardManage->IsInitDone() ? scene->BoardManage : nullptr;
 }
 
-Ref<Slot> CellAt(int slotIndex) { return ReadyBoard() ? Board().GetSlotObject_bySlotIndex(slotIndex) : nullptr; }
+Ref<Slot> CellAt(int slotIndex) {
+    return ReadyBoard() ? Board().GetSlotObject_bySlotIndex(slotIndex) : nullptr;
+}
 
 Ref<Item> ItemAt(int slotIndex) {
     const Ref<Slot> cell = CellAt(slotIndex);
@@ -22,9 +24,13 @@ Ref<Item> ItemAt(int slotIndex) {
 
 }  // namespace
 
-bool PlayerBoardListener::IsBoardReady() { return static_cast<bool>(ReadyBoard()); }
+bool PlayerBoardListener::IsBoardReady() {
+    return static_cast<bool>(ReadyBoard());
+}
 
-bool PlayerBoardListener::HasItemView(int slotIndex) { return ReadyBoard() && Board().FindItem(slotIndex); }
+bool PlayerBoardListener::HasItemView(int slotIndex) {
+    return ReadyBoard() && Board().FindItem(slotIndex);
+}
 
 int PlayerBoardListener::FindEmptyItemSlot_Neighbor(int slotIndex) {
     const Ref<Slot> cell = ReadyBoard() ? Board().FindEmptyItemSlot_Neighbor(slotIndex) : nullptr;
@@ -52,7 +58,8 @@ void PlayerBoardListener::SnapItemBack(int slotIndex) {
 }
 
 void PlayerBoardListener::RedrawItem(int slotIndex) {
-    if (const Ref<Item> item = ItemAt(slotIndex)) item->ChangeItemData_ForDetailUI(Records().GetSlotData_byKey(slotIndex));
+    if (const Ref<Item> item = ItemAt(slotIndex))
+        item->ChangeItemData_ForDetailUI(Records().GetSlotData_byKey(slotIndex));
 }
 
 void PlayerBoardListener::SetItemDim(int slotIndex, bool isDimmed) {
@@ -63,7 +70,8 @@ void PlayerBoardListener::SetStorageEffect(int slotIndex) {
     if (const Ref<Slot> cell = CellAt(slotIndex)) cell->SetStorageEffect();
 }
 
-void PlayerBoardListener::OnCreateItem_FromSelfRecharge(Shared<SlotDataItem> producer, int slotIndex, int freeSlotIndex) {
+void PlayerBoardListener::OnCreateItem_FromSelfRecharge(Shared<SlotDataItem> producer, int slotIndex,
+                                                        int freeSlotIndex) {
     if (const Ref<Slot> cell = CellAt(freeSlotIndex)) Board().OnCreateItem_FromSelfRecharge(producer, slotIndex, cell);
 }
 

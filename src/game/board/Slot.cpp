@@ -8,7 +8,9 @@ namespace game {
 
 using namespace board_context;
 
-void Slot::Awake() { EventDelegateManager::Instance()->OnInventoryActive.Add(this, &Slot::PlayStorageEffect); }
+void Slot::Awake() {
+    EventDelegateManager::Instance()->OnInventoryActive.Add(this, &Slot::PlayStorageEffect);
+}
 
 void Slot::Init(int nSlotIndex, int nItemIndex, bool IsLock, bool IsBox) {
     _slotIndex = nSlotIndex;
@@ -30,9 +32,13 @@ void Slot::MakeItemView(int itemIndex) {
     _item->Init(itemIndex, _slotIndex);
 }
 
-Shared<SlotDataItem> Slot::Record() const { return Records().GetSlotData_byKey(_slotIndex); }
+Shared<SlotDataItem> Slot::Record() const {
+    return Records().GetSlotData_byKey(_slotIndex);
+}
 
-eStateList Slot::GetSlotState() const { return m_pSlotImage->GetCurrentState(); }
+eStateList Slot::GetSlotState() const {
+    return m_pSlotImage->GetCurrentState();
+}
 
 Ref<Item> Slot::FindChildItem() {
     if (_item && _item->SlotData()) return _item;
@@ -46,7 +52,9 @@ Ref<Item> Slot::FindOwnedItem() {
     return resting ? resting : _incomingItem;
 }
 
-void Slot::SetChildItem(Ref<Node> itemObject) { _item = itemObject->GetComponent<Item>(); }
+void Slot::SetChildItem(Ref<Node> itemObject) {
+    _item = itemObject->GetComponent<Item>();
+}
 
 Ref<Item> Slot::ReleaseItem() {
     const Ref<Item> item = FindOwnedItem();
@@ -74,7 +82,9 @@ bool Slot::IsItemMovable() {
     return item ? item->IsMovable() : IsSlotMovable();
 }
 
-bool Slot::IsFree() { return IsSlotMovable() && !m_IsProcess && !FindOwnedItem() && Record()->IsEmpty(); }
+bool Slot::IsFree() {
+    return IsSlotMovable() && !m_IsProcess && !FindOwnedItem() && Record()->IsEmpty();
+}
 
 bool Slot::IsBusy() {
     const Ref<Item> item = FindOwnedItem();

@@ -1,6 +1,6 @@
 #include "game/ui/DataStack_InGame.h"
-#include "game/orders/Quest_QuestManage.h"
 #include "game/board/BoardManage.h"
+#include "game/orders/Quest_QuestManage.h"
 
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,8 +1,8 @@
 #include "game/app/boot/GameContent.h"
 
-#include "game/board/templates/BoardTemplates.h"
 #include "game/app/boot/templates/InGameScene.h"
 #include "game/app/core/scene/SceneType.h"
+#include "game/board/templates/BoardTemplates.h"
 #include "game/board_panels/templates/BoardPanelTemplates.h"
 #include "game/online/templates/OnlineTemplates.h"
 #include "game/orders/templates/OrderTemplates.h"

@@ -1,10 +1,10 @@
 #include "game/app/boot/Wiring.h"
 
-#include "game/board/PlayerBoardListener.h"
 #include "game/app/boot/PlayerHudListener.h"
 #include "game/app/boot/PlayerShopListener.h"
 #include "game/app/core/SoundManager.h"
 #include "game/app/core/assets/SpriteManager.h"
+#include "game/board/PlayerBoardListener.h"
 #include "game/data/Metadata.h"
 #include "game/online/PlayerOnlineListener.h"
 #include "game/player/InfoManager.h"

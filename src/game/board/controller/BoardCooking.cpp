@@ -13,7 +13,8 @@ constexpr int kTutorialIngredient = 101002;
 OrderedMap<int, int> LackingDishes() {
     OrderedMap<int, int> dishes;
     for (const auto& [dish, count] : Orders().GetCookQuestItemIndexs()) {
-        if (Metadata::IngameItem.GetInfo(dish) && Records().GetExistQuestItemCount(dish) < count) dishes.Add(dish, count);
+        if (Metadata::IngameItem.GetInfo(dish) && Records().GetExistQuestItemCount(dish) < count)
+            dishes.Add(dish, count);
     }
     return dishes;
 }
@@ -65,7 +66,8 @@ void BoardManage::OnClick_Cooker(Ref<Slot> cell) {
 }
 
 void BoardManage::PullOut_CookerIngredient(Shared<SlotDataItem> pData, Shared<SlotDataItem> pIngredientData) {
-    const Shared<CookerItem> cooker = pData && pData->CookerIndex != -1 ? Cookers().GetCookerItemByUID(pData->UID) : nullptr;
+    const Shared<CookerItem> cooker =
+        pData && pData->CookerIndex != -1 ? Cookers().GetCookerItemByUID(pData->UID) : nullptr;
     const auto isTheOne = [&](const Shared<SlotDataItem>& held) { return held->UID == pIngredientData->UID; };
     if (!cooker || std::ranges::none_of(cooker->IngredientData, isTheOne)) return;
     const Ref<Slot> free = FindEmptyItemSlot(pData->SlotIndex);

@@ -29,13 +29,15 @@ MergeType ActionOf(const SlotDataItem& special) {
 }  // namespace
 
 MergeType BoardManage::OnCalculateMergeType(Ref<Slot> pBeforeSlot, Ref<Slot> pAfterSlot) const {
-    if (pBeforeSlot == pAfterSlot || !pBeforeSlot->FindChildItem() || !pAfterSlot->FindChildItem()) return MergeType::Swap;
+    if (pBeforeSlot == pAfterSlot || !pBeforeSlot->FindChildItem() || !pAfterSlot->FindChildItem())
+        return MergeType::Swap;
     const SlotDataItem& dragged = *pBeforeSlot->Record();
     const SlotDataItem& target = *pAfterSlot->Record();
     // What is in a bubble has not been paid for.
     if (dragged.IsInBubble() || target.IsInBubble()) return MergeType::Swap;
     if (TakesIngredient(target, dragged)) return MergeType::Cooking;
-    if (dragged.SpecialMergeIndex != -1 && dragged.SpecialMergeIndex != target.SpecialMergeIndex && target.IsUncovered())
+    if (dragged.SpecialMergeIndex != -1 && dragged.SpecialMergeIndex != target.SpecialMergeIndex &&
+        target.IsUncovered())
         return ActionOf(dragged);
     return dragged.ItemIndex == target.ItemIndex && target.MergeIndex != -1 ? MergeType::Merge : MergeType::Swap;
 }
@@ -43,7 +45,8 @@ MergeType BoardManage::OnCalculateMergeType(Ref<Slot> pBeforeSlot, Ref<Slot> pAf
 void BoardManage::CheckMerge(Ref<Slot> pBeforeSlot, Ref<Slot> pAfterSlot) {
     const MergeType type = OnCalculateMergeType(pBeforeSlot, pAfterSlot);
     switch (type) {
-        case MergeType::Swap: return ShouldSwapBack() ? OnSwapBack_Tutorial(pBeforeSlot) : OnSwap(pBeforeSlot, pAfterSlot);
+        case MergeType::Swap:
+            return ShouldSwapBack() ? OnSwapBack_Tutorial(pBeforeSlot) : OnSwap(pBeforeSlot, pAfterSlot);
         case MergeType::Merge:
             if (ShouldNotMerge()) return OnSwapBack_Tutorial(pBeforeSlot);
             OnMerge(pBeforeSlot, pAfterSlot);
@@ -86,7 +89,8 @@ void BoardManage::ExchangeItems(Slot& source, Slot& target) {
 void BoardManage::OnMerge(Ref<Slot> pBeforeSlot, Ref<Slot> pAfterSlot) {
     const Shared<SlotDataItem> target = pAfterSlot->Record();
     const int result = target->MergeIndex;
-    if (RefuseLoadedCooker(*pBeforeSlot->Record()) || RefuseLoadedCooker(*target)) return OnSwap(pBeforeSlot, pAfterSlot);
+    if (RefuseLoadedCooker(*pBeforeSlot->Record()) || RefuseLoadedCooker(*target))
+        return OnSwap(pBeforeSlot, pAfterSlot);
     OnPlaySound_Merge(target->ItemIndex);
     RaiseLevel(*pBeforeSlot, *pAfterSlot);
     pAfterSlot->FindChildItem()->SetMergeAnimation();
@@ -132,6 +136,8 @@ void BoardManage::SetBoxItemSlotFalse_Neighbor(int nSlotIndex) {
     }
 }
 
-void BoardManage::OnPlaySound_Merge(int nItemIndex) { PlaySound("merge" + std::to_string(_mergeSound.Advance(nItemIndex))); }
+void BoardManage::OnPlaySound_Merge(int nItemIndex) {
+    PlaySound("merge" + std::to_string(_mergeSound.Advance(nItemIndex)));
+}
 
 }  // namespace game

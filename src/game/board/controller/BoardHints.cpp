@@ -16,9 +16,13 @@ struct Move {
     int to = -1;
 };
 
-bool IsBoardCovered() { return Popups().IsTutorialActive() || BackButtonManager::Instance()->PopupCount() > 0; }
+bool IsBoardCovered() {
+    return Popups().IsTutorialActive() || BackButtonManager::Instance()->PopupCount() > 0;
+}
 
-Vec3 CellPosition(int slotIndex) { return Board().GetSlotObject_bySlotIndex(slotIndex)->Position(); }
+Vec3 CellPosition(int slotIndex) {
+    return Board().GetSlotObject_bySlotIndex(slotIndex)->Position();
+}
 
 void ShowHand(Move move) {
     UIManager::Instance()->RotateRegularHand(Vec3(0));
@@ -77,7 +81,8 @@ void BoardManage::RefreshIngameHint() {
     if (!Scene().IsIngame || !_normalHintTimer) return;
     StopAllHintTimer();
     if (IsBoardCovered()) return;
-    if (InfoManager::Instance()->RewardList->GetCurrentItemCount() > 0 && Wave() <= GameDefine::ingamehint_reward_questwave)
+    if (InfoManager::Instance()->RewardList->GetCurrentItemCount() > 0 &&
+        Wave() <= GameDefine::ingamehint_reward_questwave)
         return Panels().SetRewardButtonHint(true);
     _normalHintTimer->Restart();
 }
@@ -132,7 +137,9 @@ void BoardManage::ShowMergeHintHand() {
     ShowHand(_mergeableOne->Record()->IsDust ? Move{two, one} : Move{one, two});
 }
 
-void BoardManage::RefineQuestItemList() { _refinedQuestItems = GroupOrderItems(); }
+void BoardManage::RefineQuestItemList() {
+    _refinedQuestItems = GroupOrderItems();
+}
 
 std::pair<Ref<Slot>, Ref<Slot>> BoardManage::GetMergables() const {
     std::vector<Shared<SlotDataItem>> records;

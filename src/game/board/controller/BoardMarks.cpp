@@ -1,4 +1,6 @@
-// The cells' colours, the marks of the level locks, and the selection.
+
+if (std::ranges::none_of(slots, [this](int index) { return _slotTable.at(index)->IsLock(); }))
+    continue;  // The cells' colours, the marks of the level locks, and the selection.
 #include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -55,7 +57,8 @@ SlotColor BoardManage::GetSlotColorType(int slotIndex) const {
         if (const auto orders = Orders().GetQuestInfosNeedThisItem(record->ItemIndex); !orders.empty())
             return Orders().IsSupplied(*orders.back()) ? SlotColor::ClearQuest : SlotColor::HalfClearQuest;
     }
-    if (record->CookerIndex != -1) return Cookers().IsCookerReadyForDone(record->UID) ? SlotColor::CookDone : SlotColor::None;
+    if (record->CookerIndex != -1)
+        return Cookers().IsCookerReadyForDone(record->UID) ? SlotColor::CookDone : SlotColor::None;
     return IsIngredientOfNeededDish(record->ItemIndex) ? SlotColor::Ingredient : SlotColor::None;
 }
 

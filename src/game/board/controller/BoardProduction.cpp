@@ -9,7 +9,8 @@ using namespace board_context;
 namespace {
 
 void OfferEnergy() {
-    User().IsTutorialDone(TutorialType::Energy) ? Popups().OnCreateEnergyChargePopup() : Popups().ForceOpenEnergyPopup();
+    User().IsTutorialDone(TutorialType::Energy) ? Popups().OnCreateEnergyChargePopup()
+                                                : Popups().ForceOpenEnergyPopup();
 }
 
 bool HasCharge(const Item& generator) {
@@ -77,7 +78,9 @@ void BoardManage::Generate(Slot& generator, Slot& target, int itemIndex) {
     CheckTutorial_Generate(itemIndex);
 }
 
-void BoardManage::OnPlaySound_Create() { PlaySound("generator_success"); }
+void BoardManage::OnPlaySound_Create() {
+    PlaySound("generator_success");
+}
 
 void BoardManage::OnCreateItem_FromSelfRecharge(Shared<SlotDataItem> pData, int nAfterSlotIndex, Ref<Slot> pEmptySlot) {
     if (!Metadata::IngameItemRecharge.GetInfo(pData->SelfRechargeIndex)) return;
@@ -153,8 +156,8 @@ void BoardManage::CreateItemFromRewardList(int nItemIndex, Vec3 vStartPos, Ref<S
 void BoardManage::CreateItemFromInventoryToQuest(int nQuestIndex, int nItemIndex, Ref<Node> pTargetObject) {
     const Ref<Item> item = Pool().GetItemObject(Scene().TopLayer_ForQuest, false)->GetComponent<Item>();
     item->Init_ForQuest(nItemIndex);
-    item->SetItemImageCenterPosition_Bazier_ForQuest(Scene().InventoryButtonPanel->Position(), pTargetObject->Position(),
-                                                     nQuestIndex);
+    item->SetItemImageCenterPosition_Bazier_ForQuest(Scene().InventoryButtonPanel->Position(),
+                                                     pTargetObject->Position(), nQuestIndex);
 }
 
 }  // namespace game

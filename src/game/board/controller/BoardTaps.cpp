@@ -100,7 +100,9 @@ void BoardManage::CollectCurrency(Slot& cell, RewardType type, int amount) {
     ClearSelection();
 }
 
-void BoardManage::OnDone_RewardAnimation() { EventDelegateManager::Instance()->RefreshCurrency(); }
+void BoardManage::OnDone_RewardAnimation() {
+    EventDelegateManager::Instance()->RefreshCurrency();
+}
 
 void BoardManage::SkipGeneratorTime(int seconds) {
     for (const auto& [index, cell] : _slotTable) {

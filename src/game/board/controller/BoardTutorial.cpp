@@ -53,7 +53,9 @@ bool IsShown(TutorialType step) {
     return Popups().IsTutorialActive() && TutorialType{Popups().GetCurrentTutorialIndex()} == step;
 }
 
-bool BoardHolds(int itemIndex) { return Records().GetExistQuestItemCount_OnlyBoard(itemIndex) > 0; }
+bool BoardHolds(int itemIndex) {
+    return Records().GetExistQuestItemCount_OnlyBoard(itemIndex) > 0;
+}
 
 bool Open(TutorialType step) {
     Popups().OnCreateTutorialPopup(step);
@@ -70,15 +72,22 @@ int FirstUsableSlot(const std::function<bool(const SlotDataItem&, const IngameIt
 
 }  // namespace
 
-bool BoardManage::ShouldSwapBack() const { return std::ranges::any_of(kStepsWithoutMoves, IsShown); }
+bool BoardManage::ShouldSwapBack() const {
+    return std::ranges::any_of(kStepsWithoutMoves, IsShown);
+}
 
-bool BoardManage::ShouldNotMerge() const { return IsShown(QuestComplete1); }
+bool BoardManage::ShouldNotMerge() const {
+    return IsShown(QuestComplete1);
+}
 
-void BoardManage::OnSwapBack_Tutorial(Ref<Slot> pBeforeSlot) { pBeforeSlot->SnapItemBack(); }
+void BoardManage::OnSwapBack_Tutorial(Ref<Slot> pBeforeSlot) {
+    pBeforeSlot->SnapItemBack();
+}
 
 bool BoardManage::CheckTutorial_Merge() {
     if (User().IsIngameTutorialAllDone() && User().IsCookerTutorialAllDone()) return false;
-    if (User().IsTutorialDue(OutMeta2_2, MergeGenerator2_1) && BoardHolds(kDispenserPart)) return Open(MergeGenerator2_1);
+    if (User().IsTutorialDue(OutMeta2_2, MergeGenerator2_1) && BoardHolds(kDispenserPart))
+        return Open(MergeGenerator2_1);
     return User().IsTutorialDue(Cooker4, Cooker5) && BoardHolds(kSecondFruit) && Open(Cooker5);
 }
 
@@ -99,8 +108,8 @@ void BoardManage::CheckTutorial_OnCheckAction() {
     if (!User().IsTutorialDone(Inventory1) && Wave() >= GameDefine::open_questwave_inventory && isFull &&
         InfoManager::Instance()->Inventory->IsRemainEmptyInventorySlot()) {
         Open(Inventory1);
-    } else if (!User().IsTutorialDone(Sell1) && User().IsInventoryTutorialAllDone() && Wave() >= kFirstSellWave && isFull &&
-               !_mergeableOne && !_mergeableTwo) {
+    } else if (!User().IsTutorialDone(Sell1) && User().IsInventoryTutorialAllDone() && Wave() >= kFirstSellWave &&
+               isFull && !_mergeableOne && !_mergeableTwo) {
         Open(Sell1);
     } else if (!User().IsTutorialDone(Chest1) && GetAnyChestSlotIndex() != -1 &&
                Records().GetIsAlreadyChestOpenProcessIndex() == -1) {
@@ -124,7 +133,8 @@ void BoardManage::CompleteTutorial_Generate(int rechargeIndex, int madeItem) {
     if (User().IsIngameTutorialAllDone()) return;
     for (const GenerateStep& row : kGenerateSteps) {
         const bool matches = row.generator == rechargeIndex && (row.madeItem == kAnyItem || row.madeItem == madeItem);
-        if (matches && User().IsTutorialDue(row.previous, row.step)) return Popups().OnCheckTutorialUserAction(row.step);
+        if (matches && User().IsTutorialDue(row.previous, row.step))
+            return Popups().OnCheckTutorialUserAction(row.step);
     }
 }
 

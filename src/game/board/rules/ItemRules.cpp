@@ -25,6 +25,8 @@ bool TrySkipCooking(const SlotDataItem& tool, int seconds) {
     return true;
 }
 
-void MoveEarlier(std::int64_t& ticks, int seconds) { ticks = DateTime(ticks).AddSeconds(-seconds).Ticks(); }
+void MoveEarlier(std::int64_t& ticks, int seconds) {
+    ticks = DateTime(ticks).AddSeconds(-seconds).Ticks();
+}
 
 }  // namespace game

@@ -16,7 +16,9 @@ using Chains = OrderedMap<std::string, Chain>;
 
 enum class OrderItems { Spare, Ignore };
 
-bool IsDust(const Shared<SlotDataItem>& item) { return item->IsDust; }
+bool IsDust(const Shared<SlotDataItem>& item) {
+    return item->IsDust;
+}
 
 Chains GroupMergeable(const Items& items) {
     Chains chains;

@@ -54,7 +54,7 @@ void RaiseAboveCells(Node& node) {
 }
 
 Node& BuildBoard(Node& canvas) {
-    kit::Picture(canvas, "Backdrop", "board_backdrop", kit::Fill()).SetRaycastTarget(true);
+    kit::Picture(canvas, "Backdrop", "board_cloth", kit::Fill()).SetType(Image::Type::Tiled).SetRaycastTarget(true);
     Node& panel = kit::Group(canvas, "BoardPanel", kBoardBox);
     panel.Add<PanelManage>();
     canvas.Add<PickingComponent>().m_pGraphicRaycaster_Board = panel.Add<GraphicRaycaster>();

@@ -11,10 +11,12 @@ namespace game {
 namespace {
 
 constexpr float kPictureSize = 126;
-constexpr Color kDimmed = Color::Hex(0xB9ABA0);
+constexpr Color kDimmed = Color::Hex(0xCBBFB4);
 constexpr Color kGlow = Color::Hex(0xFFF3B0);
 
-Node& Hidden(Node& node) { return node.SetActive(false); }
+Node& Hidden(Node& node) {
+    return node.SetActive(false);
+}
 
 Node& HiddenMark(Node& root, std::string name, const std::string& sprite, kit::Box box) {
     return Hidden(kit::Icon(root, std::move(name), sprite, box).GetNode());
@@ -27,9 +29,9 @@ void AddClips(Item& item, Node& picture) {
     item._itemAnimator = animator;
     item._animationEvent = relay;
     const auto once = [&](const std::string& name, const Curve<Vec2>& scale) {
-        animator.AddState(name, scale.Duration())
-            .ScaleXY(picture, scale)
-            .Event(scale.Duration(), [&relay, name] { relay.OnCustomEvent(name + "_End"); });
+        animator.AddState(name, scale.Duration()).ScaleXY(picture, scale).Event(scale.Duration(), [&relay, name] {
+            relay.OnCustomEvent(name + "_End");
+        });
     };
     const Vec2 rest{1, 1};
 
@@ -38,8 +40,10 @@ void AddClips(Item& item, Node& picture) {
     animator.AddState(ItemAnimKey::ChestOpen, 1.6f)
         .Loop()
         .Rotate(picture, {{0.9f, 0}, {1.0f, 7}, {1.12f, -7}, {1.24f, 5}, {1.36f, -3}, {1.5f, 0}});
-    once(ItemAnimKey::Create, {{0, {0.45f, 0.45f}}, {0.18f, {1.18f, 1.22f}}, {0.3f, rest}, {0.38f, {1.14f, 0.86f}}, {0.52f, rest}});
-    once(ItemAnimKey::Merge, {{0, {0.4f, 0.4f}}, {0.14f, {1.38f, 1.38f}, Ease::OutQuad}, {0.28f, {0.93f, 0.93f}}, {0.42f, rest}});
+    once(ItemAnimKey::Create,
+         {{0, {0.45f, 0.45f}}, {0.18f, {1.18f, 1.22f}}, {0.3f, rest}, {0.38f, {1.14f, 0.86f}}, {0.52f, rest}});
+    once(ItemAnimKey::Merge,
+         {{0, {0.4f, 0.4f}}, {0.14f, {1.38f, 1.38f}, Ease::OutQuad}, {0.28f, {0.93f, 0.93f}}, {0.42f, rest}});
     once(ItemAnimKey::Select, {{0, rest}, {0.07f, {1.12f, 0.86f}}, {0.17f, {0.94f, 1.1f}}, {0.3f, rest}});
     animator.AddState(ItemAnimKey::Hint, 1.5f)
         .Loop()

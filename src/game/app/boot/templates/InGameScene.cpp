@@ -1,10 +1,10 @@
 #include "game/app/boot/templates/InGameScene.h"
 
-#include "game/board/templates/BoardTemplates.h"
 #include "game/app/boot/AppInstance.h"
 #include "game/app/boot/Scene_InGame.h"
 #include "game/app/boot/templates/StartupScreens.h"
 #include "game/app/core/pools/ObjectPool.h"
+#include "game/board/templates/BoardTemplates.h"
 #include "game/orders/templates/OrderTemplates.h"
 #include "game/shop/templates/ShopTemplates.h"
 #include "game/ui/DataStack_InGame.h"
