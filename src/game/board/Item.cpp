@@ -9,6 +9,7 @@
 #include "game/board/ItemAnimKey.h"
 #include "game/board/eChestOpenType.h"
 #include "game/board/effects/StopActionHandler.h"
+#include "game/board/rules/ItemRules.h"
 #include "game/board_panels/overlays/ItemSlot_BubbleDescriptions.h"
 #include "game/board_panels/overlays/ItemSlot_ChestDescriptions.h"
 #include "game/board_panels/overlays/ItemSlot_CookDescriptions.h"
@@ -190,7 +191,7 @@ void Item::CheckTutorial(int dish) {
 }
 
 void Item::SetCookerHint(const std::vector<int>& ingredients) {
-    if (Cookers().IsCookerInUse(_slotData->UID)) return Hide(_cookHintPanel);
+    if (IsCookingOrDone(_slotData->UID)) return Hide(_cookHintPanel);
     Shown(_cookHintPanel).Init(_slotIndex, ingredients);
     Hide(_cookIdleDesc, _cookReadyDesc);
     _cookHintIsSet = true;
@@ -199,7 +200,7 @@ void Item::SetCookerHint(const std::vector<int>& ingredients) {
 void Item::SetCookerHintFalse() {
     Hide(_cookHintPanel);
     _cookHintIsSet = false;
-    if (_slotData->IsUsable() && !Cookers().IsCookerInUse(_slotData->UID)) DrawWaitingCooker();
+    if (_slotData->IsUsable() && !IsCookingOrDone(_slotData->UID)) DrawWaitingCooker();
 }
 
 void Item::LevelUp() {

@@ -1,5 +1,6 @@
 // Ingredients into and out of the cooking tools, their dishes, and the recipe hints that they show.
 #include "game/board/BoardContext.h"
+#include "game/board/rules/ItemRules.h"
 
 namespace game {
 
@@ -91,7 +92,7 @@ void BoardManage::CheckCooker2() {
         item->SetCookerHintFalse();
         if (record.Level < IngameItemInfo::kFirstWorkingLevel || !record.IsUsable()) continue;
         tools.push_back(item);
-        if (!Cookers().IsCookerInUse(record.UID)) continue;
+        if (!IsCookingOrDone(record.UID)) continue;
         const int dish = Cookers().GetCookResultItemIndex(record.UID);
         if (const auto count = toStart.Find(dish); count && --*count <= 0) toStart.Remove(dish);
     }

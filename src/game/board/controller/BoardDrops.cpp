@@ -15,7 +15,7 @@ constexpr int kBubbleOdds = 10000;
 bool TakesIngredient(const SlotDataItem& tool, const SlotDataItem& ingredient) {
     if (tool.CookerIndex == -1 || !tool.IsUsable()) return false;
     if (!Metadata::IngameCooker.IsIngredient_byCookItem(tool.CookerIndex, ingredient.ItemIndex)) return false;
-    if (Cookers().IsCookerInUse(tool.UID) || Cookers().IsCookerIngredientAlreadyExist(tool.UID, ingredient.ItemIndex))
+    if (IsCookingOrDone(tool.UID) || Cookers().IsCookerIngredientAlreadyExist(tool.UID, ingredient.ItemIndex))
         return false;
     const auto held = static_cast<int>(Cookers().GetCookerIngredientData_byKey(tool.UID).size());
     return !Metadata::IngameCooker.IsOverLimitIngredientCount(tool.CookerIndex, held);

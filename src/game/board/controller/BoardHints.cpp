@@ -1,5 +1,6 @@
 // What the board suggests to an idle player: a cooking move, else a merge, else a generator.
 #include "game/board/BoardContext.h"
+#include "game/board/rules/ItemRules.h"
 #include "game/ui/BackButtonManager.h"
 #include "game/ui/UIManager.h"
 
@@ -34,7 +35,7 @@ std::optional<Move> MoveTowardsDish(int dish, const Items& items) {
     const int cookerIndex = Metadata::IngameCooker.GetCookerIndex_byResultIdx(dish);
     const auto found = std::ranges::find_if(items, [=](const Ref<Item>& item) {
         const SlotDataItem& record = *item->SlotData();
-        return record.CookerIndex == cookerIndex && record.IsUsable() && !Cookers().IsCookerInUse(record.UID);
+        return record.CookerIndex == cookerIndex && record.IsUsable() && !IsCookingOrDone(record.UID);
     });
     if (found == items.end()) return std::nullopt;
     const SlotDataItem& tool = *(*found)->SlotData();

@@ -1,6 +1,5 @@
 
-if (std::ranges::none_of(slots, [this](int index) { return _slotTable.at(index)->IsLock(); }))
-    continue;  // The cells' colours, the marks of the level locks, and the selection.
+continue;  // The cells' colours, the marks of the level locks, and the selection.
 #include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -73,6 +72,7 @@ void BoardManage::CalculateBoardLockMark() {
     const Ref<Node> layer = Scene().TopLayerManage->GetNode().FindDescendant("TopLayer_LockMark");
     for (const auto& [level, slots] : GameDefine::mainboard_level_locked_slots_dict) {
         if (level <= User().GetLevel() || m_pLockMark.contains(level)) continue;
+        if (std::ranges::none_of(slots, [this](int index) { return _slotTable.at(index)->IsLock(); })) continue;
         Vec3 low = _slotTable.at(slots.at(0))->Position(), high = low;
         for (const int index : slots) {
             low = glm::min(low, _slotTable.at(index)->Position());

@@ -6,9 +6,13 @@ namespace game {
 
 using namespace board_context;
 
+bool IsCookingOrDone(const std::string& uid) {
+    return Cookers().IsCookerAlreadyStart(uid) || Cookers().IsCookerReadyForDone(uid);
+}
+
 bool IsLoadedCooker(const SlotDataItem& item) {
     return item.CookerIndex != -1 &&
-           (Cookers().IsCookerInUse(item.UID) || !Cookers().GetCookerIngredientData_byKey(item.UID).empty());
+           (IsCookingOrDone(item.UID) || !Cookers().GetCookerIngredientData_byKey(item.UID).empty());
 }
 
 bool RefuseLoadedCooker(const SlotDataItem& item) {

@@ -5,6 +5,8 @@
 // Rules about single records that several of the board's actions share.
 namespace game {
 
+/// Whether the tool of this UID cooks or holds a finished dish.
+bool IsCookingOrDone(const std::string& uid);
 /// Whether the item is a cooking tool that holds ingredients or a dish, which replacing it would lose.
 bool IsLoadedCooker(const SlotDataItem& item);
 /// The same, and tells the player so.
