@@ -1,5 +1,4 @@
-
-continue;  // The cells' colours, the marks of the level locks, and the selection.
+// The cells' colours, the marks of the level locks, and the selection.
 #include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
