@@ -4,11 +4,25 @@
 #include "engine/ui/Ui.h"
 
 namespace game {
+namespace {
+
+/// Longer than a double tap, whose second half would otherwise answer the question unread.
+constexpr double kDeafSeconds = 0.4;
+
+}  // namespace
 
 void ServiceSheet::Ask(std::function<void(bool)> done) {
     m_done = std::move(done);
     accept->onClick.Set([this] { Answer(true); });
     decline->onClick.Set([this] { Answer(false); });
+    IgnoreFirstTaps().Forget();
+}
+
+Task<> ServiceSheet::IgnoreFirstTaps() {
+    Node& shield = GetNode().AddChild("Shield").Stretch();
+    shield.Add<Image>(Color::Clear()).SetRaycastTarget(true);
+    co_await DelayUnscaled(kDeafSeconds);
+    shield.Destroy();
 }
 
 Task<> ServiceSheet::CountDown(int seconds) {

@@ -21,6 +21,7 @@ public:
     Ref<Node> countdown;
 
 private:
+    Task<> IgnoreFirstTaps();
     void Answer(bool accepted);
 
     std::function<void(bool)> m_done;
