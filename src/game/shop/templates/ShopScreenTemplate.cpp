@@ -107,8 +107,8 @@ Section& AddTimedSection(Node& list, std::string name, const SectionOptions& opt
 JewelItem& AddJewelCell(Node& grid, int slot) {
     Node& card = Card(grid, SlotName(slot), Sized(kJewelCell.x, kJewelCell.y), Tone::Plum);
     auto& cell = card.Add<JewelItem>();
-    Picture(card, "Glow", "kit_glow", {0, -140, 280, 280, Anchor::Top});
-    cell._itemImg = Icon(card, "Picture", "top_jewel", {0, -138, 280, 220, Anchor::Top});
+    Picture(card, "Glow", "kit_glow", {0, -152, 280, 280, Anchor::Top});
+    cell._itemImg = Icon(card, "Picture", "top_jewel", {0, -154, 260, 204, Anchor::Top});
     cell._rewardJewelText = PlainLabel(card, "Amount", "", {0, 200, 270, 68, Anchor::Bottom}, kTitle.Sized(52));
     cell._remainPanel =
         Label(card, "Once", "shop_jewel_first_purchase", {0, 150, 280, 40, Anchor::Bottom}, kBody.Sized(30))
