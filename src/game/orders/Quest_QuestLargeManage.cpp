@@ -24,6 +24,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/states/UI_State_Group.h"
 #include "game/world/characters/SpineSkinChanger.h"
+#include "game/world/quests/HousingQuestButtonManage.h"
 
 namespace game {
 namespace {
@@ -292,7 +293,7 @@ void Quest_QuestLargeManage::FinishClaim() {
         Player().Quest->SetNextQuestWave();
     }
     _dataStack->BoardManage->SetActiveBoardBlock(false);
-    // TODO(world): _dataStack->HousingQuestButtonManage->Refresh();
+    _dataStack->HousingQuestButtonManage->Refresh();
 }
 
 Vec3 Quest_QuestLargeManage::RestingCenterOf(const Node& part) const {

@@ -1,3 +1,5 @@
+#include "game/board/BoardManage.h"
+#include "game/board/Slot.h"
 #include "game/data/GameDefine.h"
 #include "game/orders/missions/DailyBoardIcon.h"
 #include "game/orders/missions/DailyMissionItem.h"
@@ -59,6 +61,47 @@ TEST_F(DailyMissionsTest, TheIconComesWithItsWaveAndNothingCountsBefore) {
 
     Play().Tap("QuestWavePopup/Confirm");
     EXPECT_TRUE(Play().Find("DailyMissions"));
+}
+
+TEST_F(DailyMissionsTest, PlayingCountsAllSixKinds) {
+    constexpr int kFruit = 101002, kGenerator = 100004, kCooker = 10004;
+    enum Cell { kLeftFruit, kRightFruit, kGeneratorCell, kCookerCell, kIngredient };
+    StartAtWave(kMissionWave, [] {
+        for (const int itemIndex : {kFruit, kFruit, kGenerator, kCooker, kFruit}) Put(itemIndex);
+        Supply(Shown().front());
+    });
+    const auto cell = [](int slot) -> const Node& {
+        return Scene().BoardManage->GetSlotObject_bySlotIndex(slot)->GetNode();
+    };
+    const auto tapTwice = [&](int slot) {
+        for (int tap = 0; tap < 2; ++tap) {
+            Play().Tap(cell(slot));
+            Play().Wait(0.5);
+        }
+    };
+
+    Play().Drag(cell(kLeftFruit), cell(kRightFruit));
+    Play().Wait(0.6);
+    EXPECT_EQ(Count(Merge), 1);
+
+    Play().Tap("Sell");
+    EXPECT_EQ(Count(SellItem), 1);
+    Play().Tap("Undo");
+    EXPECT_EQ(Count(SellItem), 0);
+
+    tapTwice(kGeneratorCell);
+    EXPECT_EQ(Count(UseEnergy), 1);
+
+    Play().Drag(cell(kIngredient), cell(kCookerCell));
+    Play().Wait(0.6);
+    Player().Cooker->StartCook_byKey(Player().Cooker->GetCookerData().Keys().at(0));
+    Play().Wait(60);
+    EXPECT_EQ(Count(PlayTime), 1);
+    tapTwice(kCookerCell);
+    EXPECT_EQ(Count(UseCooker), 1);
+
+    ServeLeftmost();
+    EXPECT_EQ(Count(QuestComplete), 1);
 }
 
 TEST_F(DailyMissionsTest, EachMissionPaysOnceAndThePayIsSaved) {
