@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/TextFile.h"
 #include "tests/play/Driver.h"
+#include "tests/play/autoplay/Autoplayer.h"
 
 namespace game {
 namespace {
@@ -107,6 +108,8 @@ void Execute(Driver& driver, const Command& command, Json& answer) {
         answer["value"] = value ? Json(*value) : Json();
     } else if (name == "shot") {
         driver.Shot(command.Text());
+    } else if (name == "autoplay") {
+        Autoplayer(driver).PlayToWave(static_cast<int>(command.Numbers(1)[0]));
     } else if (name == "errors") {
         answer["errors"] = Log::Errors();
     } else if (name == "quit") {

@@ -11,6 +11,7 @@
 #include "game/data/Metadata.h"
 #include "game/orders/Quest_QuestWavePopup.h"
 #include "game/orders/missions/DailyMissionPopup.h"
+#include "game/orders/tutorial/TutorialManage.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/DataStack_InGame.h"
 #include "game/ui/popups/CommonPopupUIManage.h"
@@ -258,36 +259,34 @@ void CommonUIHelper::OpenQuestWavePopup() {
     _questWavePopup->SetActive(true);
 }
 
-void CommonUIHelper::OnCreateTutorialPopup([[maybe_unused]] TutorialType tutorialType) {
-    // TODO(orders): MakeMissing(TutorialPopup, "Tutorial_Popup");
-    // TODO(orders): TutorialPopup->GetNode().SetActive(true);
-    // TODO(orders): TutorialPopup->SetTutorial(tutorialType);
+void CommonUIHelper::OnCreateTutorialPopup(TutorialType tutorialType) {
+    MakeHidden(TutorialPopup, "Tutorial_Popup");
+    TutorialPopup->SetTutorial(tutorialType);
 }
 
 bool CommonUIHelper::IsTutorialActive() const {
-    // TODO(orders): if (TutorialPopup) return TutorialPopup->GetNode().ActiveSelf();
-    return false;
+    return TutorialPopup && TutorialPopup->GetNode().ActiveSelf();
 }
 
-void CommonUIHelper::OnCheckTutorialUserAction([[maybe_unused]] TutorialType tutorialType) {
-    // TODO(orders): if (TutorialPopup) TutorialPopup->OnCheckAction(tutorialType);
+void CommonUIHelper::OnCheckTutorialUserAction(TutorialType tutorialType) {
+    MakeHidden(TutorialPopup, "Tutorial_Popup");
+    TutorialPopup->OnCheckAction(tutorialType);
 }
 
 void CommonUIHelper::OnUpdateTutorialUserAction() {
-    // TODO(orders): if (TutorialPopup) TutorialPopup->UpdateTutorial();
+    if (TutorialPopup) TutorialPopup->UpdateTutorial();
 }
 
 void CommonUIHelper::DisableTutorialPopup() {
-    // TODO(orders): if (TutorialPopup) TutorialPopup->GetNode().SetActive(false);
+    if (TutorialPopup) TutorialPopup->GetNode().SetActive(false);
 }
 
 int CommonUIHelper::GetCurrentTutorialIndex() const {
-    // TODO(orders): if (TutorialPopup) return TutorialPopup->CurrentTutorialIndex();
-    return -1;
+    return TutorialPopup ? TutorialPopup->CurrentTutorialIndex() : -1;
 }
 
-void CommonUIHelper::SetTutorialHandActive([[maybe_unused]] bool active) {
-    // TODO(orders): if (TutorialPopup && TutorialPopup->IsActiveAndEnabled()) TutorialPopup->SetActiveHand(active);
+void CommonUIHelper::SetTutorialHandActive(bool active) {
+    if (TutorialPopup && TutorialPopup->IsActiveAndEnabled()) TutorialPopup->SetActiveHand(active);
 }
 
 }  // namespace game

@@ -72,7 +72,7 @@ public:
     void OpenDailyMissionPopup();
     void OpenQuestWavePopup();
 
-    // The tutorial overlay. All but the first do nothing while there is none.
+    // The tutorial overlay, which the first start or report of a step makes.
     void OnCreateTutorialPopup(TutorialType tutorialType);
     bool IsTutorialActive() const;
     void OnCheckTutorialUserAction(TutorialType tutorialType);

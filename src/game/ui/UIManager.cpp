@@ -4,6 +4,7 @@
 #include "engine/animation/Tween.h"
 #include "game/app/core/EventDelegateManager.h"
 #include "game/app/core/assets/AddressableManager.h"
+#include "game/orders/tutorial/CookerTutorialPopup.h"
 #include "game/shop/jewels/AllIapPopup.h"
 #include "game/shop/packages/PopupStarterPackage.h"
 #include "game/shop/popups/CookBoosterPopup.h"
@@ -89,7 +90,7 @@ void UIManager::RefreshLevelUpRewardPopup() {
 }
 
 void UIManager::OpenCookerDescriptionPopup() {
-    // TODO(orders): _cookerTutorialPopup->GetNode().SetActive(true);
+    _cookerTutorialPopup->GetNode().SetActive(true);
 }
 
 void UIManager::OpenOutGameWaveRewardPopup() {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kCommands = R"(Commands, one a line; positions are logical pixels from the top left:
   wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 | wheel N | key NAME | type TEXT | focus on|off
-  tap-node PATH_END | tap-text TEXT | ui | store KEY | shot FILE | errors | quit)";
+  tap-node PATH_END | tap-text TEXT | ui | store KEY | shot FILE | errors | autoplay WAVE | quit)";
 
 void Drive(game::DriverOptions options, const std::string& now) {
     if (!now.empty()) {

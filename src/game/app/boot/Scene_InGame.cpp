@@ -13,6 +13,7 @@
 #include "game/online/IAPManager.h"
 #include "game/online/ServerMetadata.h"
 #include "game/orders/Quest_QuestManage.h"
+#include "game/orders/tutorial/RegularHintManager.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
@@ -52,7 +53,7 @@ void Scene_InGame::Awake() {
 }
 
 void Scene_InGame::Destroy() {
-    // TODO(orders): if (const auto hints = RegularHintManager::Instance()) hints->OnDestroy();
+    if (const auto hints = RegularHintManager::Instance()) hints->OnDestroy();
 }
 
 Task<> Scene_InGame::Init() {
@@ -127,7 +128,7 @@ void Scene_InGame::InitShopAndHints() {
     _dataStack->TopManage->ActiveShop(isShopOpen);
     if (isShopOpen) UIManager::Instance()->InitShop();
 
-    // TODO(orders): RegularHintManager::CreateInstance()->Init();
+    RegularHintManager::CreateInstance()->Init();
 }
 
 void Scene_InGame::InitDay() {

@@ -7,6 +7,7 @@
 #include "game/board/templates/BoardTemplates.h"
 #include "game/orders/templates/OrderTemplates.h"
 #include "game/shop/templates/ShopTemplates.h"
+#include "game/orders/tutorial/templates/TutorialTemplates.h"
 #include "game/ui/DataStack_InGame.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/kit/Kit.h"
@@ -40,7 +41,7 @@ void AddBoardView(Scene_InGame& scene) {
 void AddScenePopups(UIManager& manager) {
     // TODO(board_panels): AddBoardPanelPopups(manager);
 
-    // TODO(orders): AddOrderPopups(manager);
+    AddCookerTutorialPopup(manager);
 
     AddWorldPopups(manager);
 
