@@ -1,5 +1,7 @@
 #include "tests/play/DriverCommands.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <istream>
 #include <nlohmann/json.hpp>

@@ -4,7 +4,6 @@
 #include <fmt/ranges.h>
 
 #include "engine/ui/Ui.h"
-#include "game/ui/BackButtonManager.h"
 #include "game/board/BoardManage.h"
 #include "game/board/Slot.h"
 #include "game/board_panels/BottomDescriptionManage.h"
@@ -18,6 +17,7 @@
 #include "game/orders/tutorial/TutorialItems.h"
 #include "game/orders/tutorial/TutorialManage.h"
 #include "game/player/InfoManager.h"
+#include "game/ui/BackButtonManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
 #include "game/ui/UIManager.h"
@@ -37,18 +37,28 @@ constexpr int kMostMovesWithoutProgress = 3000;
 /// How long it looks on while something moves by itself.
 constexpr int kGlanceFrames = 6;
 
-Shared<DataStack_InGame> Scene() { return DataStack_InGame::Current(); }
-Ptr<InfoManager> Player() { return InfoManager::Instance(); }
-Ref<CommonUIHelper> Popups() { return CommonUIHelper::Instance(); }
+Shared<DataStack_InGame> Scene() {
+    return DataStack_InGame::Current();
+}
+Ptr<InfoManager> Player() {
+    return InfoManager::Instance();
+}
+Ref<CommonUIHelper> Popups() {
+    return CommonUIHelper::Instance();
+}
 
-bool IsTouchBlocked() { return Popups()->GetNode().Find("TouchBlock(Clone)")->ActiveSelf(); }
+bool IsTouchBlocked() {
+    return Popups()->GetNode().Find("TouchBlock(Clone)")->ActiveSelf();
+}
 
 bool CanPayHousingQuest() {
     const auto quest = Player()->OutGameQuest->GetCurrentQuest();
     return quest && Player()->UserData->PossibleUseGold(quest->need_count);
 }
 
-bool IsCellBusy(int slot) { return slot != -1 && Scene()->BoardManage->GetSlotObject_bySlotIndex(slot)->IsBusy(); }
+bool IsCellBusy(int slot) {
+    return slot != -1 && Scene()->BoardManage->GetSlotObject_bySlotIndex(slot)->IsBusy();
+}
 
 /// Changes whenever the game has really moved on.
 auto Progress() {
@@ -78,7 +88,9 @@ void Autoplayer::PlayToEnd() {
     });
 }
 
-Vec2 Autoplayer::CellPosition(int slot) { return Scene()->BoardManage->GetSlotObject_bySlotIndex(slot)->Position(); }
+Vec2 Autoplayer::CellPosition(int slot) {
+    return Scene()->BoardManage->GetSlotObject_bySlotIndex(slot)->Position();
+}
 
 void Autoplayer::Move() {
     if (!Player()->UserData->CutScenePlayed()) return WatchStory();
@@ -89,7 +101,7 @@ void Autoplayer::Move() {
 }
 
 void Autoplayer::WatchStory() {
-    if (!(skipsStory && TapAnyOf({"Skip"}))) TapAnyOf({"First", "Close", "NextDialogueButton"});
+    if (!(skipsStory && TapAnyOf({"Skip"}))) TapAnyOf({"First", "CloseButton", "Close", "NextDialogueButton"});
     play_.Wait(0.5);
 }
 
@@ -108,9 +120,10 @@ void Autoplayer::AnswerPopup() {
     play_.Wait(0.5);
     if (IsTouchBlocked() || Popups()->IsTutorialActive()) return;
 
-    const auto tapIfReachable = [&](const Node& button) {
-        const bool isReachable = std::ranges::any_of(
-            play_.Ui(), [&](const UiElement& element) { return element.node == &button && element.reachable; });
+    const auto tapIfReachable = [&](Node& button) {
+        const bool isReachable = std::ranges::any_of(play_.Ui(), [&](const UiElement& element) {
+            return element.node == Ref<Node>(button) && element.reachable;
+        });
         if (isReachable) play_.Tap(button);
         return isReachable;
     };
@@ -119,7 +132,7 @@ void Autoplayer::AnswerPopup() {
     if (wavePopup && Player()->Quest->GetAllRemainQuestIndex().empty() &&
         tapIfReachable(wavePopup->GetComponent<Quest_QuestWavePopup>()->m_pButton_Confirm->GetNode()))
         return;
-    TapAnyOf({"Close", "Continue", "Claim", "Confirm", "ButtonOne", "Dim"});
+    TapAnyOf({"CloseButton", "Close", "Continue", "Claim", "Confirm", "ButtonOne", "Dim"});
 }
 
 void Autoplayer::PlayWorld() {
@@ -171,7 +184,8 @@ void Autoplayer::Perform(const BoardMove& move) {
         case PullIngredient: return PressOnPanel(move.slot, panel->_cookInfo->_ingredientButtons.front()->GetNode());
         case OpenChest: return PressOnPanel(move.slot, panel->m_pTimerButton->GetNode());
         case Sell: {
-            const bool pays = Metadata::IngameItem.GetInfo(Player()->Board->GetItemIndex_byKey(move.slot))->sell_gold_price > 0;
+            const bool pays =
+                Metadata::IngameItem.GetInfo(Player()->Board->GetItemIndex_byKey(move.slot))->sell_gold_price > 0;
             PressOnPanel(move.slot, (pays ? panel->m_pGoldButton : panel->m_pDiscardButton)->GetNode());
             if (play_.Find("Common_Popup")) play_.Tap("Common_Popup/ButtonOne");
             return;
@@ -219,13 +233,14 @@ void Autoplayer::Sleep(TimeSpan time) {
 void Autoplayer::GiveUp() const {
     if (play_.HasQuit()) throw std::runtime_error("The game has quit");
     const Shared<UserData> user = Player()->UserData;
-    throw std::runtime_error(fmt::format(
-        "Stuck in wave {} with the orders {}, housing quest {}, level {}, {} gold and {} energy. Tutorial step {} is {}.\n{}"
-        "On the screen:\n{}",
-        Player()->Quest->GetCurrentQuestWaveIndex(), Player()->Quest->GetAllRemainQuestIndex(),
-        Player()->OutGameQuest->GetCurrentQuestIndex(), user->GetLevel(), user->Gold(), user->Energy(),
-        Popups()->GetCurrentTutorialIndex(), Popups()->IsTutorialActive() ? "showing" : "closed",
-        BoardPlanner().Describe(), play_.DescribeUi()));
+    throw std::runtime_error(
+        fmt::format("Stuck in wave {} with the orders {}, housing quest {}, level {}, {} gold and {} energy. Tutorial "
+                    "step {} is {}.\n{}"
+                    "On the screen:\n{}",
+                    Player()->Quest->GetCurrentQuestWaveIndex(), Player()->Quest->GetAllRemainQuestIndex(),
+                    Player()->OutGameQuest->GetCurrentQuestIndex(), user->GetLevel(), user->Gold(), user->Energy(),
+                    Popups()->GetCurrentTutorialIndex(), Popups()->IsTutorialActive() ? "showing" : "closed",
+                    BoardPlanner().Describe(), play_.DescribeUi()));
 }
 
 }  // namespace game

@@ -17,18 +17,30 @@ constexpr int kCellCount = Helper::kBoardColumns * Helper::kBoardRows;
 /// Presents stay wrapped until this many cells are free.
 constexpr int kRoomToUnpack = 4;
 
-Ptr<InfoManager> Player() { return InfoManager::Instance(); }
-Ptr<const IngameItemInfo::Info> Row(int itemIndex) { return Metadata::IngameItem.GetInfo(itemIndex); }
-Shared<CookerItem> CookOf(const SlotDataItem& tool) { return Player()->Cooker->GetCookerItemByUID(tool.UID); }
-std::vector<int> ContentsOf(const SlotDataItem& tool) { return Player()->Cooker->GetCookerIngredientData_byKey(tool.UID); }
-bool Has(const std::vector<int>& items, int item) { return std::ranges::count(items, item) > 0; }
+Ptr<InfoManager> Player() {
+    return InfoManager::Instance();
+}
+Ptr<const IngameItemInfo::Info> Row(int itemIndex) {
+    return Metadata::IngameItem.GetInfo(itemIndex);
+}
+Shared<CookerItem> CookOf(const SlotDataItem& tool) {
+    return Player()->Cooker->GetCookerItemByUID(tool.UID);
+}
+std::vector<int> ContentsOf(const SlotDataItem& tool) {
+    return Player()->Cooker->GetCookerIngredientData_byKey(tool.UID);
+}
+bool Has(const std::vector<int>& items, int item) {
+    return std::ranges::count(items, item) > 0;
+}
 
 bool MakesChainOf(const std::vector<int>& products, int itemIndex) {
-    return std::ranges::any_of(products, [&](int product) { return Row(product)->category == Row(itemIndex)->category; });
+    return std::ranges::any_of(products,
+                               [&](int product) { return Row(product)->category == Row(itemIndex)->category; });
 }
 
 bool CanProduce(const SlotDataItem& generator) {
-    return generator.ExtraRechargeCount > 0 || (generator.RechargeRemainCount > 0 && Player()->UserData->CanUseEnergy());
+    return generator.ExtraRechargeCount > 0 ||
+           (generator.RechargeRemainCount > 0 && Player()->UserData->CanUseEnergy());
 }
 
 bool IsSealedChest(const SlotDataItem& item) {
@@ -132,7 +144,9 @@ BoardPlanner::Move BoardPlanner::Merge() const {
     std::pair bestRank{false, 0};
     for (const Cell& source : cells_) {
         const int spare = SpareCount(source->ItemIndex);
-        if (spare == 0 || !source->IsUsable() || source->MergeIndex == -1 || CookOf(*source) || source->ChestIndex != -1) continue;
+        if (spare == 0 || !source->IsUsable() || source->MergeIndex == -1 || CookOf(*source) ||
+            source->ChestIndex != -1)
+            continue;
         for (const Cell& target : cells_) {
             if (target == source || target->ItemIndex != source->ItemIndex) continue;
             if (target->IsBox || target->IsLock || target->IsInBubble() || CookOf(*target)) continue;
@@ -171,7 +185,8 @@ BoardPlanner::Move BoardPlanner::Produce() const {
     if (freeCells_ == 0) return {};
     for (const int wanted : missing_) {
         const Cell generator = Find([&](const SlotDataItem& item) {
-            return item.RechargeIndex != -1 && CanProduce(item) && MakesChainOf(Row(item.ItemIndex)->created_items(), wanted);
+            return item.RechargeIndex != -1 && CanProduce(item) &&
+                   MakesChainOf(Row(item.ItemIndex)->created_items(), wanted);
         });
         if (generator) return BoardMove{Tap, generator->SlotIndex};
     }
@@ -187,7 +202,8 @@ BoardPlanner::Move BoardPlanner::ClearAroundSelfProducer() const {
     for (int slot = 0; slot < kCellCount; ++slot) {
         if (cells_.at(slot)->IsEmpty() && AreNeighbours(slot, hive->SlotIndex)) return {};
     }
-    const Cell neighbour = Find([&](const SlotDataItem& item) { return AreNeighbours(item.SlotIndex, hive->SlotIndex); });
+    const Cell neighbour =
+        Find([&](const SlotDataItem& item) { return AreNeighbours(item.SlotIndex, hive->SlotIndex); });
     return BoardMove{Drag, (neighbour ? neighbour : hive)->SlotIndex, Player()->Board->FindEmptySlotIndex()};
 }
 

@@ -1,9 +1,9 @@
 #include "game/orders/tutorial/RegularHintManager.h"
 
-#include "game/ui/BackButtonManager.h"
 #include "game/app/core/EventDelegateManager.h"
 #include "game/data/GameDefine.h"
 #include "game/player/InfoManager.h"
+#include "game/ui/BackButtonManager.h"
 #include "game/ui/DataStack_InGame.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/hud/UI_BottomManage.h"

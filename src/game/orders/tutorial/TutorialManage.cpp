@@ -28,14 +28,37 @@ constexpr double kDragSeconds = 1;
 constexpr float kDimAlpha = 0.67f;
 
 /// The steps that lead straight on to the step with the next number.
-constexpr std::array kChainedSteps{StartIngame, RewardList_1, RewardList_2, MergeGenerator1_1, MergeGenerator1_2,
-    GeneratorInfo1, GenerateItem1_1, GenerateItem1_2, QuestComplete1, OpenItemInfo1_2, MergeGenerator2_1,
-    MergeGenerator2_2, GeneratorInfo2_1, LevelUp2, Cooker4, Cooker7, Bubble1, Inventory1, Inventory2, Inventory3, Sell1,
-    Sell2, Chest2};
+constexpr std::array kChainedSteps{StartIngame,
+                                   RewardList_1,
+                                   RewardList_2,
+                                   MergeGenerator1_1,
+                                   MergeGenerator1_2,
+                                   GeneratorInfo1,
+                                   GenerateItem1_1,
+                                   GenerateItem1_2,
+                                   QuestComplete1,
+                                   OpenItemInfo1_2,
+                                   MergeGenerator2_1,
+                                   MergeGenerator2_2,
+                                   GeneratorInfo2_1,
+                                   LevelUp2,
+                                   Cooker4,
+                                   Cooker7,
+                                   Bubble1,
+                                   Inventory1,
+                                   Inventory2,
+                                   Inventory3,
+                                   Sell1,
+                                   Sell2,
+                                   Chest2};
 
-bool IsDone(TutorialType step) { return InfoManager::Instance()->UserData->IsTutorialDone(step); }
+bool IsDone(TutorialType step) {
+    return InfoManager::Instance()->UserData->IsTutorialDone(step);
+}
 
-void BlockTouches(bool isBlocked) { CommonUIHelper::Instance()->BlockFullTouch(isBlocked); }
+void BlockTouches(bool isBlocked) {
+    CommonUIHelper::Instance()->BlockFullTouch(isBlocked);
+}
 
 /// Empty while the scenes change, which the overlay outlives.
 Ref<BoardManage> FindBoard() {

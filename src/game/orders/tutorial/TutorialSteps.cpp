@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Ui.h"
-#include "game/ui/BackButtonManager.h"
 #include "game/board/BoardManage.h"
 #include "game/board_panels/BottomDescriptionManage.h"
 #include "game/board_panels/Bottom_CookInfoManage.h"
@@ -18,6 +17,7 @@
 #include "game/orders/tutorial/TutorialItems.h"
 #include "game/player/InfoManager.h"
 #include "game/shop/screen/ShopManage.h"
+#include "game/ui/BackButtonManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
 #include "game/ui/UIManager.h"
@@ -45,9 +45,15 @@ constexpr int kFirstRewardLevel = 2;
 constexpr int kBasket2Slot = 32, kBasket3Slot = 39, kBlenderPartSlot = 53;
 constexpr int kDispenser1Slot = 23, kDispenser2Slot = 30, kDispenser3Slot = 37;
 
-Shared<DataStack_InGame> Scene() { return DataStack_InGame::Current(); }
-Ptr<InfoManager> Player() { return InfoManager::Instance(); }
-Ref<BottomDescriptionManage> Panel() { return Scene()->BottomDescriptionManage; }
+Shared<DataStack_InGame> Scene() {
+    return DataStack_InGame::Current();
+}
+Ptr<InfoManager> Player() {
+    return InfoManager::Instance();
+}
+Ref<BottomDescriptionManage> Panel() {
+    return Scene()->BottomDescriptionManage;
+}
 
 template <class T>
 bool IsShown(const Ref<T>& component) {
@@ -60,18 +66,29 @@ int FirstSlotOf(int itemIndex) {
     return slots.empty() ? -1 : slots.front();
 }
 
-bool HasFreeCell() { return Player()->Board->FindEmptySlotIndex() != -1; }
+bool HasFreeCell() {
+    return Player()->Board->FindEmptySlotIndex() != -1;
+}
 
 bool CanProduce(int slot) {
     if (slot == -1 || !HasFreeCell()) return false;
     const Shared<SlotDataItem> generator = Player()->Board->GetSlotData_byKey(slot);
-    return generator->ExtraRechargeCount > 0 || (generator->RechargeRemainCount > 0 && Player()->UserData->CanUseEnergy());
+    return generator->ExtraRechargeCount > 0 ||
+           (generator->RechargeRemainCount > 0 && Player()->UserData->CanUseEnergy());
 }
 
-Vec2 SlotPos(int slot) { return Scene()->DimBoardManage->GetSlotPos_bySlot(slot); }
-Rect Hole(Vec2 center, Vec2 size) { return Rect::FromCenter(center, size); }
-Rect CellHole(int slot, Vec2 size = kCellHole) { return Hole(SlotPos(slot), size); }
-Rect PanelHole() { return Hole(Panel()->GetPos(), Panel()->GetSize()); }
+Vec2 SlotPos(int slot) {
+    return Scene()->DimBoardManage->GetSlotPos_bySlot(slot);
+}
+Rect Hole(Vec2 center, Vec2 size) {
+    return Rect::FromCenter(center, size);
+}
+Rect CellHole(int slot, Vec2 size = kCellHole) {
+    return Hole(SlotPos(slot), size);
+}
+Rect PanelHole() {
+    return Hole(Panel()->GetPos(), Panel()->GetSize());
+}
 
 /// The hole, grown until it holds these cells: the player may have moved the items since the board was dealt.
 Rect Holding(Rect hole, std::initializer_list<int> slots) {
@@ -82,11 +99,19 @@ Rect Holding(Rect hole, std::initializer_list<int> slots) {
     return hole;
 }
 
-std::string TextKey(TutorialType step) { return fmt::format("tutorial_desc_{}", static_cast<int>(step)); }
-Speech Smile(TutorialLayout::Place place, TutorialType step) { return {place, TextKey(step), false}; }
-Speech Normal(TutorialLayout::Place place, TutorialType step) { return {place, TextKey(step), true}; }
+std::string TextKey(TutorialType step) {
+    return fmt::format("tutorial_desc_{}", static_cast<int>(step));
+}
+Speech Smile(TutorialLayout::Place place, TutorialType step) {
+    return {place, TextKey(step), false};
+}
+Speech Normal(TutorialLayout::Place place, TutorialType step) {
+    return {place, TextKey(step), true};
+}
 
-Layout When(bool condition, Layout layout) { return condition ? std::move(layout) : std::nullopt; }
+Layout When(bool condition, Layout layout) {
+    return condition ? std::move(layout) : std::nullopt;
+}
 
 TutorialLayout TapHole(Dim dim, std::optional<Speech> speech, Rect hole) {
     return {dim, std::move(speech), {hole}, Hand{hole.Center()}};
@@ -96,9 +121,13 @@ Layout TapCell(Dim dim, std::optional<Speech> speech, int slot, Vec2 size = kCel
     return When(slot != -1, TapHole(dim, std::move(speech), CellHole(slot, size)));
 }
 
-TutorialLayout TapCloseButton(Vec2 position) { return {.hand = Hand{.at = position, .scale = kMirrored}}; }
+TutorialLayout TapCloseButton(Vec2 position) {
+    return {.hand = Hand{.at = position, .scale = kMirrored}};
+}
 
-TutorialLayout Explain(Speech speech, Rect hole) { return {Dim::Dark, std::move(speech), {hole}, {}, true}; }
+TutorialLayout Explain(Speech speech, Rect hole) {
+    return {Dim::Dark, std::move(speech), {hole}, {}, true};
+}
 
 /// Through one hole around both cells, of at least this size.
 Layout Merge(Dim dim, std::optional<Speech> speech, int from, int to, Vec2 size = {200, 300}) {
@@ -115,7 +144,8 @@ Layout MergePair(Dim dim, Speech speech, int itemIndex, Vec2 size) {
 
 /// Through a hole at each end.
 Layout Carry(Dim dim, Speech speech, int from, Rect to) {
-    return When(from != -1, TutorialLayout{dim, std::move(speech), {CellHole(from), to}, Hand{SlotPos(from), to.Center()}});
+    return When(from != -1,
+                TutorialLayout{dim, std::move(speech), {CellHole(from), to}, Hand{SlotPos(from), to.Center()}});
 }
 
 Layout TakeReward(Dim dim, TutorialType step, int itemIndex) {
@@ -124,7 +154,9 @@ Layout TakeReward(Dim dim, TutorialType step, int itemIndex) {
                 TapHole(dim, Smile(TopMiddle, step), Hole(strip->GetRewardListPos(), strip->GetRewardListSize())));
 }
 
-Rect CardHole(const Quest_QuestLargeManage& card) { return Hole(card.GetCardPos(), card.GetCardSize() + kCardMargin); }
+Rect CardHole(const Quest_QuestLargeManage& card) {
+    return Hole(card.GetCardPos(), card.GetCardSize() + kCardMargin);
+}
 
 Layout SetNoAlphaForceQuestClear(TutorialType step, std::optional<Speech> speech = {}) {
     const Ref<Quest_QuestManage> strip = Scene()->QuestManage;
@@ -203,7 +235,8 @@ Layout LayOutIntroduction(TutorialType step) {
                         TutorialLayout{.speech = Smile(Bottom, step), .hand = Hand{popup->GetConfirmButtonPos()}});
         }
         case GenerateItem1_1:
-            return When(CanProduce(FirstSlotOf(kBasket)), TapCell(Dim::Clear, Smile(TopMiddle, step), FirstSlotOf(kBasket)));
+            return When(CanProduce(FirstSlotOf(kBasket)),
+                        TapCell(Dim::Clear, Smile(TopMiddle, step), FirstSlotOf(kBasket)));
         case GenerateItem1_2:
             return When(FirstSlotOf(kBasket) != -1,
                         TutorialLayout{.speech = Smile(TopMiddle, step), .hand = Hand{SlotPos(FirstSlotOf(kBasket))}});
@@ -225,10 +258,12 @@ Layout LayOutIntroduction(TutorialType step) {
         case MergeGenerator2_2: return Merge(Dim::Clear, {}, FirstSlotOf(kDispenser2), kDispenser2Slot);
         case MergeGenerator2_3: return Merge(Dim::Clear, {}, FirstSlotOf(kDispenser3), kDispenser3Slot);
         case BottomDesc1:
-            return When(FirstSlotOf(kDispenser) != -1,
-                        TutorialLayout{Dim::Dark, Smile(TopMiddle, step), {PanelHole(), CellHole(FirstSlotOf(kDispenser))},
-                                       Hand{Panel()->GetItemPos(), {}, {1, -1}, 128}});
-        case GenerateItem3: return When(CanProduce(FirstSlotOf(kDispenser)), TapCell(Dim::Clear, {}, FirstSlotOf(kDispenser)));
+            return When(FirstSlotOf(kDispenser) != -1, TutorialLayout{Dim::Dark,
+                                                                      Smile(TopMiddle, step),
+                                                                      {PanelHole(), CellHole(FirstSlotOf(kDispenser))},
+                                                                      Hand{Panel()->GetItemPos(), {}, {1, -1}, 128}});
+        case GenerateItem3:
+            return When(CanProduce(FirstSlotOf(kDispenser)), TapCell(Dim::Clear, {}, FirstSlotOf(kDispenser)));
         case OutMeta3_1:
         case OutMeta4_1:
         case OutMeta5_1: return SetNoAlphaGoToOutMeta();
@@ -242,8 +277,9 @@ Layout LayOutIntroduction(TutorialType step) {
 Layout LayOutLevelUp(TutorialType step) {
     if (step == LevelUp1) {
         const Ref<UI_TopManage> bar = Scene()->TopManage;
-        return When(Player()->UserData->GetLevel() == kFirstRewardLevel,
-                    TapHole(Dim::Clear, Smile(TopMiddle, step), Hole(bar->GetLevelIconPosition(), bar->GetLevelIconSize())));
+        return When(
+            Player()->UserData->GetLevel() == kFirstRewardLevel,
+            TapHole(Dim::Clear, Smile(TopMiddle, step), Hole(bar->GetLevelIconPosition(), bar->GetLevelIconSize())));
     }
     // TODO(tutorial): level pass
     return {};
@@ -251,8 +287,8 @@ Layout LayOutLevelUp(TutorialType step) {
 
 Layout LayOutEnergy(TutorialType step) {
     const Ref<CommonEnergyChargePopup> popup = CommonUIHelper::Instance()->EnergyChargePopup;
-    return When(IsShown(popup),
-                TapHole(Dim::Dark, Normal(Bottom, step), Hole(popup->GetClaimButtonPos(), popup->GetClaimButtonSize())));
+    return When(IsShown(popup), TapHole(Dim::Dark, Normal(Bottom, step),
+                                        Hole(popup->GetClaimButtonPos(), popup->GetClaimButtonSize())));
 }
 
 Layout LayOutCooking(TutorialType step) {
@@ -261,7 +297,8 @@ Layout LayOutCooking(TutorialType step) {
     const Shared<UserData_Board_Cooker> cooks = Player()->Cooker;
     switch (step) {
         case Cooker1: return TakeReward(Dim::Dark, step, kBlenderPart);
-        case Cooker2: return Carry(Dim::Dark, Smile(TopMiddle, step), FirstSlotOf(kBlenderPart), CellHole(kBlenderPartSlot));
+        case Cooker2:
+            return Carry(Dim::Dark, Smile(TopMiddle, step), FirstSlotOf(kBlenderPart), CellHole(kBlenderPartSlot));
         case Cooker3: return LookUpNeed(step, kFirstDishOrder);
         case Cooker5:
             return When(blender != -1 && !cooks->IsCookerInUse(uid),
@@ -273,7 +310,9 @@ Layout LayOutCooking(TutorialType step) {
                                 Hole(Panel()->GetCookStartButtonPos(), Panel()->GetCookStartButtonSize())));
         case Cooker8:
             return When(Panel()->_cookInfo->_cookingPanel->ActiveInHierarchy(),
-                        TutorialLayout{Dim::Dark, Normal(TopMiddle, step), {PanelHole()},
+                        TutorialLayout{Dim::Dark,
+                                       Normal(TopMiddle, step),
+                                       {PanelHole()},
                                        Hand{Panel()->GetCookBoostButtonPos(), {}, kMirrored, -75}});
         case Cooker9:
             return When(cooks->IsCookerReadyForDone(uid) && HasFreeCell(),
@@ -293,7 +332,9 @@ Layout LayOutBubble(TutorialType step) {
 Layout LayOutShop(TutorialType step) {
     const Ref<ShopManage> shop = UIManager::Instance()->Shop;
     if (!IsShown(shop)) return {};
-    return TutorialLayout{Dim::Dark, Smile(Bottom, step), {Hole(shop->GetDailyFreePanelPos(), {350, 600})},
+    return TutorialLayout{Dim::Dark,
+                          Smile(Bottom, step),
+                          {Hole(shop->GetDailyFreePanelPos(), {350, 600})},
                           Hand{shop->GetDailyFreeButtonPos()}};
 }
 

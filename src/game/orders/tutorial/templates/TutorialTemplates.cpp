@@ -27,7 +27,8 @@ GuideParts AddGuide(UI_State_Group& bubbles, eStateList state, const std::string
     parts.text = kit::PlainLabel(bubble, "Text", "", kit::Fill(40, 16, 32, 20), kit::kBody.Sized(40));
     parts.portrait = kit::Icon(guide, "Portrait", "guide_smile", {-412, 10, 236, 236});
     kit::Bob(parts.portrait->GetNode(), 6, 2.4f);
-    parts.skip = kit::TextButton(guide, "Skip", "tutorial_skip", {-140, -50, 220, 100, Anchor::BottomRight}, kit::Tone::Cream);
+    parts.skip =
+        kit::TextButton(guide, "Skip", "tutorial_skip", {-140, -50, 220, 100, Anchor::BottomRight}, kit::Tone::Cream);
     bubbles.ShowOnlyIn(guide, {state});
     return parts;
 }
@@ -37,7 +38,8 @@ void AddGuides(TutorialManage& overlay) {
     auto& bubbles = kit::Group(overlay.GetNode(), "Bubbles").Add<UI_State_Group>();
     overlay._tutorialBubbleGroup = bubbles;
     const auto fields = [](const GuideParts& parts) { return std::tuple(parts.text, parts.portrait, parts.skip); };
-    std::tie(overlay._topText, overlay._topPortrait, overlay._topSkipButton) = fields(AddGuide(bubbles, Index_0, "Top", 1670));
+    std::tie(overlay._topText, overlay._topPortrait, overlay._topSkipButton) =
+        fields(AddGuide(bubbles, Index_0, "Top", 1670));
     std::tie(overlay._topMiddleText, overlay._topMiddlePortrait, overlay._topMiddleSkipButton) =
         fields(AddGuide(bubbles, Index_1, "TopMiddle", 1230));
     std::tie(overlay._middleText, overlay._middlePortrait, overlay._middleSkipButton) =
@@ -68,7 +70,9 @@ void BuildTutorialOverlay(Node& root) {
     AddGuides(overlay);
     overlay._tutorialButton = kit::TouchArea(root, "Continue");
     Node& invitation = kit::Group(overlay._tutorialButton->GetNode(), "Invitation", kit::Sized(0, 0));
-    kit::Pulse(kit::Label(invitation, "Label", "tutorial_continue", {0, -135, 700, 56}, kit::kOutlined.Sized(36)).GetNode(), 0.05f);
+    kit::Pulse(
+        kit::Label(invitation, "Label", "tutorial_continue", {0, -135, 700, 56}, kit::kOutlined.Sized(36)).GetNode(),
+        0.05f);
 
     overlay._tutorialHand = kit::Hand(root, "Hand");
     overlay._handImg = overlay._tutorialHand->GetNode().Child(0);
@@ -88,16 +92,23 @@ Node& AddLesson(Node& window, int number, const std::string& from, const std::st
 
 }  // namespace
 
-void RegisterTutorialTemplates() { kit::Register("Tutorial_Popup", BuildTutorialOverlay); }
+void RegisterTutorialTemplates() {
+    kit::Register("Tutorial_Popup", BuildTutorialOverlay);
+}
 
 void AddCookerTutorialPopup(UIManager& manager) {
     constexpr float kLessonSeconds = 0.6f, kSpringSeconds = 0.3f, kStorySeconds = 3 * kLessonSeconds + kSpringSeconds;
     Node& root = manager._popupCanvas->AddChild("CookerTutorialPopup");
     auto& popup = root.Add<CookerTutorialPopup>();
     manager._cookerTutorialPopup = popup;
-    const kit::PopupFrame frame = kit::Popup(root, {.titleKey = "tutorial_cooker_title", .size = {920, 950}, .y = 60,
-        .order = kit::Order::ItemInfo, .closeButton = false, .animated = false});
-    Node& invitation = kit::Label(root, "Invitation", "tutorial_continue", {0, -490, 700, 60}, kit::kOutlined).GetNode();
+    const kit::PopupFrame frame = kit::Popup(root, {.titleKey = "tutorial_cooker_title",
+                                                    .size = {920, 950},
+                                                    .y = 60,
+                                                    .order = kit::Order::ItemInfo,
+                                                    .closeButton = false,
+                                                    .animated = false});
+    Node& invitation =
+        kit::Label(root, "Invitation", "tutorial_continue", {0, -490, 700, 60}, kit::kOutlined).GetNode();
     popup._bgButton = kit::TouchArea(root, "Continue");
     popup._animationEvent = root.Add<AnimationEvent>();
 
@@ -105,13 +116,16 @@ void AddCookerTutorialPopup(UIManager& manager) {
     story.Scale(frame.window, {{0, 0.8f}, {kSpringSeconds, 1, Ease::OutBack}})
         .Switch(invitation, 0, false)
         .Switch(invitation, kStorySeconds, true)
-        .Event(kStorySeconds, [relay = popup._animationEvent] { relay->OnCustomEvent(CookerTutorialPopup::kEndEvent); });
+        .Event(kStorySeconds,
+               [relay = popup._animationEvent] { relay->OnCustomEvent(CookerTutorialPopup::kEndEvent); });
     kit::Pulse(invitation, 0.05f);
     int number = 0;
-    for (const auto& [from, to] : {std::pair{"item_strawberry", "item_blender"}, {"item_blender", "icon_clock"},
+    for (const auto& [from, to] : {std::pair{"item_strawberry", "item_blender"},
+                                   {"item_blender", "icon_clock"},
                                    {"item_blender", "item_strawberry_juice"}}) {
         const float start = kSpringSeconds + kLessonSeconds * static_cast<float>(number);
-        story.Scale(AddLesson(frame.window, ++number, from, to), {{0, 0}, {start, 0}, {start + kSpringSeconds, 1, Ease::OutBack}});
+        story.Scale(AddLesson(frame.window, ++number, from, to),
+                    {{0, 0}, {start, 0}, {start + kSpringSeconds, 1, Ease::OutBack}});
     }
     root.SetActive(false);
 }
