@@ -137,12 +137,19 @@ private:
         int itemIndex = -1;
     };
 
+    /// When the wait that a skip would end is over; -1 while the item can produce.
+    static std::int64_t CoolDownEnd(const SlotDataItem& record);
+    static bool IsCoolingDown(const SlotDataItem& record);
+    // The tutorial pays for the first of each.
+    static bool IsBubbleFree();
+    static bool IsChestSkipFree();
+
     void ShowItem(ItemRow item, const SlotDataItem& record);
     void OfferCoolDownSkip(ItemRow item, int slotIndex);
     void OfferSale(ItemRow item, int slotIndex);
     void OfferChestSkip(ItemRow item, int slotIndex);
     void OfferAd(Action onTap);
-    void ShowSkipTitle(bool isShared);
+    void ShowButtonTitle(const char* key, bool isShared);
     void RefreshCoolDownPrice();
     void RefreshChestPrice();
     bool IsSellable(ItemRow item, const SlotDataItem& record) const;
@@ -152,9 +159,11 @@ private:
                                  const std::function<bool(const SlotDataItem&)>& isInState);
     bool ConfirmSale(int slotIndex, ItemRow item);
     void ShowSold(ItemRow item);
-    void AfterBoardChanged();
+    void AfterSaleOrUndo(int soldCount);
     void ShowAdFor(int slotIndex, Action onRewarded);
     void FinishChest(Shared<SlotDataItem> record, int slotIndex);
+    void FinishCoolDownSkip(Shared<SlotDataItem> record, int slotIndex, TimeSpan skipped);
+    Task<> ReportSaleNextFrame();
 
     Shared<DataStack_InGame> _dataStack;
     BottomDescriptionType _currentDescType = BottomDescriptionType::None;

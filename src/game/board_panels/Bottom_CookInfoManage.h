@@ -76,14 +76,13 @@ private:
     void SetCookReadyUI(Shared<SlotDataItem> tool);
     void SetCookingUI(const SlotDataItem& tool);
     void SetCookComplete(const SlotDataItem& tool);
+    void ShowIngredients(Shared<SlotDataItem> tool);
     void OfferSkips(int slotIndex);
     void RefreshCountdown();
 
     /// The record of that tool when it still stands in the cell in that state; otherwise empty, and the cell is
     /// redrawn.
     Shared<CookerItem> Confirm(int slotIndex, const std::string& toolUid, CookProgress progress);
-    void Finish(int slotIndex, Shared<CookerItem> cook);
-    void FinishForFree(int slotIndex, Shared<CookerItem> cook);
     void AfterSkip(int slotIndex, Shared<CookerItem> cook);
     void Redescribe(int slotIndex);
 

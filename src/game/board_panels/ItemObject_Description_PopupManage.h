@@ -91,7 +91,6 @@ private:
     void ShowSources(const IngameItemInfo::Info& item);
     void ShowHowTo(const IngameItemInfo::Info& item);
     void FitToContents();
-    Task<> FitAgainNextFrame();
     void SetClosable(bool isClosable);
 
     Ref<ScrollRect> m_pScroll;

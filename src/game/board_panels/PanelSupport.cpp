@@ -7,7 +7,9 @@
 #include "game/app/core/Helper.h"
 #include "game/app/core/SoundManager.h"
 #include "game/app/core/assets/SpriteManager.h"
+#include "game/board_panels/ItemIconManage.h"
 #include "game/data/GameDefine.h"
+#include "game/data/Metadata.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/gauges/ProgressBar.h"
 
@@ -94,6 +96,18 @@ void TintPrice(Text& label, int jewels, Color affordable) {
 
 Sprite ItemSprite(int itemIndex) {
     return SpriteManager::Instance()->GetSprite(RewardType::Item, itemIndex);
+}
+
+std::vector<int> DishesOf(int cookerIndex) {
+    std::vector<int> dishes;
+    for (const auto& recipe : Metadata::IngameCooker.GetInfo(cookerIndex)) dishes.push_back(recipe.result_item_idx);
+    return dishes;
+}
+
+void ShowListedItem(ItemIconManage& cell, int itemIndex) {
+    Show(cell);
+    cell.Init(Metadata::IngameItem.GetInfo(itemIndex), true);
+    cell.SetInfoButton(false, true);
 }
 
 void ShowScrollFades(const ScrollRect& list, Node& top, Node& bottom, float margin) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiFwd.h"
@@ -9,8 +10,9 @@
 #include "game/player/InfoManager.h"
 
 namespace game {
+class ItemIconManage;
 class ProgressBar;
-}
+}  // namespace game
 
 namespace game::panels {
 
@@ -59,6 +61,10 @@ void SetPrice(Text& label, int price, bool isFree);
 /// Red when the player cannot pay the jewels.
 void TintPrice(Text& label, int jewels, Color affordable);
 Sprite ItemSprite(int itemIndex);
+/// The dish of each recipe of a cooker, in table order.
+std::vector<int> DishesOf(int cookerIndex);
+/// Shows an item on a card with its information mark; an unknown index gives the question mark.
+void ShowListedItem(ItemIconManage& cell, int itemIndex);
 /// Shows a fade at each end beyond which the list goes on; within `margin` of an end counts as there.
 void ShowScrollFades(const ScrollRect& list, Node& top, Node& bottom, float margin);
 

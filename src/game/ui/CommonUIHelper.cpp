@@ -47,9 +47,9 @@ void CommonUIHelper::Init() {
     MakeHidden(_toastMsg, "ToastMessage");
     if (ItemDescriptionPopups.empty()) MakeItemDescriptionPopups();
     MakeHidden(_outGameQuestPopup, "PopupOutGameQuest");
-    // TODO(board_panels): MakeHidden(EnergyChargePopup, "EnergyPurchasePopup");
+    MakeHidden(EnergyChargePopup, "EnergyPurchasePopup");
     // TODO(shop): MakeHidden(_levelUpRewardUnlockPopup, "Common_Levelup_Reward_Popup");
-    // TODO(board_panels): MakeHidden(ItemLevelUpPopup, "RechargeCookerLevelup_Popup");
+    MakeHidden(ItemLevelUpPopup, "RechargeCookerLevelup_Popup");
     MakeHidden(_dailyMissionPopup, "DailyQuestPopup");
     if (!_touchBlock) {
         _touchBlock = Make("TouchBlock");
@@ -119,7 +119,7 @@ void CommonUIHelper::BlockFullTouch(bool active) {
 void CommonUIHelper::MakeItemDescriptionPopups() {
     for (int i = 0; i < GameDefine::item_info_popup_max_stack; ++i) {
         Ref<ItemObject_Description_PopupManage> popup;
-        // TODO(board_panels): MakeHidden(popup, "ItemObject_Description_Popup");
+        MakeHidden(popup, "ItemObject_Description_Popup");
         if (!popup) return;
         popup->Init();
         ItemDescriptionPopups.push_back(popup);
@@ -183,6 +183,9 @@ void CommonUIHelper::OnCreateEnergyChargePopup() {
 
 void CommonUIHelper::ForceOpenEnergyPopup() {
     if (IsTutorialActive()) return;
+    EnergyChargePopup->FinishClosing();
+    // An open one would lose its buttons, which only the opening clip gives back.
+    if (EnergyChargePopup->GetNode().ActiveInHierarchy()) return;
     EnergyChargePopup->SetActive(true);
     EnergyChargePopup->Init();
 }

@@ -8,6 +8,10 @@
 #include "game/app/core/pools/ObjectPool.h"
 #include "game/board/PanelManage.h"
 #include "game/board/PickingComponent.h"
+#include "game/board_panels/BottomDescriptionManage.h"
+#include "game/board_panels/Bottom_HomeButtonManage.h"
+#include "game/board_panels/InventoryManage.h"
+#include "game/board_panels/UI_DimBoardManage.h"
 #include "game/online/ADManager.h"
 #include "game/online/FirebaseManager.h"
 #include "game/online/IAPManager.h"
@@ -99,14 +103,14 @@ void Scene_InGame::InitPicking() {
 }
 
 void Scene_InGame::InitPanels() {
-    // TODO(board_panels): _dataStack->DimBoardManage->Init();
+    _dataStack->DimBoardManage->Init();
 
     _dataStack->QuestManage->Init();
 
-    // TODO(board_panels): _dataStack->BottomDescriptionManage->Init();
-    // TODO(board_panels): _dataStack->InventoryManage->Init();
+    _dataStack->BottomDescriptionManage->Init();
+    _dataStack->InventoryManage->Init();
     _dataStack->CommonUIManage->Init();
-    // TODO(board_panels): m_pObject_Home->GetComponent<Bottom_HomeButtonManage>()->Init();
+    m_pObject_Home->GetComponent<Bottom_HomeButtonManage>()->Init();
 }
 
 void Scene_InGame::InitBoardAndWorld() {

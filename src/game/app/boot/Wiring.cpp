@@ -5,6 +5,7 @@
 #include "game/app/core/SoundManager.h"
 #include "game/app/core/assets/SpriteManager.h"
 #include "game/board/PlayerBoardListener.h"
+#include "game/board_panels/PlayerPanelListener.h"
 #include "game/data/Metadata.h"
 #include "game/online/PlayerOnlineListener.h"
 #include "game/player/InfoManager.h"
@@ -30,7 +31,7 @@ void WireLayers(InfoManager& player) {
 
     player.Listeners.Board = std::make_shared<PlayerBoardListener>();
 
-    // TODO(board_panels): player.Listeners.Panels = std::make_shared<PlayerPanelListener>(); orders fills in its half
+    player.Listeners.Panels = std::make_shared<PlayerPanelListener>();
 
     player.Listeners.Hud = std::make_shared<PlayerHudListener>();
 

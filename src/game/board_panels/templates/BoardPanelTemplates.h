@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// "Item_Icon", "EnergyPurchasePopup", "ItemObject_Description_Popup" and "RechargeCookerLevelup_Popup".
+/// "Item_Icon", "CookIngredient", "EnergyPurchasePopup", "ItemObject_Description_Popup" and
+/// "RechargeCookerLevelup_Popup".
 void RegisterBoardPanelTemplates();
 
 struct BoardPanels {

@@ -54,7 +54,7 @@ void AddClosedPlaces(ItemIcon_InventoryManage& place) {
     place.m_pLock = kit::Icon(root, "Lock", "icon_lock", {0, 24, 68, 68}).GetNode();
 }
 
-Node& AddInventoryFace(Node& parent) {
+Node& AddPlaceFace(Node& parent) {
     Node& root = kit::Group(parent, "Place");
     auto& place = root.Add<ItemIcon_InventoryManage>();
     place.m_pInventory_Normal = kit::Card(root, "Plain", kit::Fill());
@@ -103,7 +103,7 @@ ItemIconManage& MakeItemIcon(Node& root) {
     icon.m_pNotFoundText =
         kit::PlainLabel(root, "NotFound", "?", kPicture, kit::kHeading.Sized(76).Tinted(kit::kLatte));
     icon.m_pNotFoundIcon = icon.m_pNotFoundText->GetNode().SetActive(false);
-    icon.m_pInventory = AddInventoryFace(root);
+    icon.m_pInventory = AddPlaceFace(root);
     icon.m_pCookIngredient = kit::Icon(root, "InTool", "icon_check", kTick).GetNode().SetActive(false);
     return icon;
 }

@@ -14,6 +14,7 @@
 #include "game/ui/templates/UiTemplates.h"
 #include "game/world/story/templates/StoryTemplates.h"
 #include "game/world/templates/WorldTemplates.h"
+#include "game/board_panels/templates/BoardPanelTemplates.h"
 
 namespace game {
 namespace {
@@ -32,15 +33,15 @@ void AddBoardView(Scene_InGame& scene) {
 
     BuildOrderStrip(canvas);
 
-    // TODO(board_panels): BuildBoardPanels(canvas); assign scene.m_pObject_Inventory and scene.m_pObject_Home
+    const BoardPanels panels = BuildBoardPanels(canvas);
+    scene.m_pObject_Inventory = panels.inventoryButton;
+    scene.m_pObject_Home = panels.homeButton;
 
     scene.m_pTopLayer_ForQuest = kit::Layer(canvas, "TopLayer_ForQuest", kit::Order::BoardTop);
 }
 
 /// Each folder puts its popups below the manager's popup canvas and assigns the manager's fields.
 void AddScenePopups(UIManager& manager) {
-    // TODO(board_panels): AddBoardPanelPopups(manager);
-
     AddCookerTutorialPopup(manager);
 
     AddWorldPopups(manager);

@@ -21,8 +21,7 @@ void CenterIn(Node& view, Ref<Node> parent) {
 void ObjectPool::Init() {
     GetNode().SetActive(false);
     Fill(m_pQueue, kItemViewCount);
-    if (Assets::FindTemplate(m_pQueue_Cook.templateName))
-        Fill(m_pQueue_Cook, 10);  // TODO(board_panels): no "if" once registered
+    Fill(m_pQueue_Cook, 10);
     Fill(_specialItemEffectQueue, 10);
     for (const Ref<Node>& effect : _specialItemEffectQueue.idle) effect->SetActive(false);
     Fill(_destroyEffectQueue, 5);
