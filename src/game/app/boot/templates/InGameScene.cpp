@@ -5,6 +5,7 @@
 #include "game/app/boot/templates/StartupScreens.h"
 #include "game/app/core/pools/ObjectPool.h"
 #include "game/board/templates/BoardTemplates.h"
+#include "game/board_panels/templates/BoardPanelTemplates.h"
 #include "game/orders/templates/OrderTemplates.h"
 #include "game/orders/tutorial/templates/TutorialTemplates.h"
 #include "game/shop/templates/ShopTemplates.h"
@@ -14,7 +15,6 @@
 #include "game/ui/templates/UiTemplates.h"
 #include "game/world/story/templates/StoryTemplates.h"
 #include "game/world/templates/WorldTemplates.h"
-#include "game/board_panels/templates/BoardPanelTemplates.h"
 
 namespace game {
 namespace {
