@@ -144,8 +144,8 @@ int BoardManage::GetAnyNormalSlotIndex() const {
 
 int BoardManage::GetAnySellableSlotIndex() const {
     return FirstUsableSlot([](const auto&, const IngameItemInfo::Info& item) {
-        return item.sell_gold_price > 0 && !item.is_create() && !item.is_self_create() && item.chest_idx == -1 &&
-               item.cooker_idx == -1 && item.dispose_idx == -1;
+        return item.sell_gold_price > 0 && !item.sellnoti && !item.is_create() && !item.is_self_create() &&
+               item.chest_idx == -1 && item.cooker_idx == -1 && item.dispose_idx == -1;
     });
 }
 

@@ -24,6 +24,7 @@
 #include "game/ui/hud/UI_BottomManage.h"
 #include "game/ui/hud/UI_TopManage.h"
 #include "game/world/quests/HousingQuestButtonManage.h"
+#include "game/world/quests/HousingTutorial.h"
 #include "game/world/quests/OutGameQuestPopup.h"
 
 namespace game::TutorialSteps {
@@ -202,7 +203,9 @@ Layout SetNoAlphaGoToOutMeta(std::optional<Speech> speech = {}, Dim dim = Dim::C
                 TapHole(dim, std::move(speech), Hole(button->GetInGameHousingQuestButtonPos(), size)));
 }
 
-Layout SetNoAlphaHousingQuestClear(std::optional<Speech> speech = {}, Dim dim = Dim::Clear) {
+Layout SetNoAlphaHousingQuestClear(TutorialType step, std::optional<Speech> speech = {}, Dim dim = Dim::Clear) {
+    const auto quest = Player()->OutGameQuest->GetCurrentQuest();
+    if (!quest || HousingTutorial::DuePopupStep(quest->key) != step) return {};
     const Ref<OutGameQuestPopup> popup = CommonUIHelper::Instance()->GetOutGameQuestPopup();
     const Vec2 size = Vec2(popup->GetConfirmButtonSize()) + kButtonMargin;
     return When(IsShown(popup), TapHole(dim, std::move(speech), Hole(popup->GetConfirmButtonPos(), size)));
@@ -251,9 +254,9 @@ Layout LayOutIntroduction(TutorialType step) {
         case GeneratorInfo2_2: return InItemInformation(step);
         case QuestComplete3: return SetNoAlphaForceQuestClear(step, Smile(TopMiddle, step));
         case OutMeta1_1: return SetNoAlphaGoToOutMeta(Normal(TopMiddle, step), Dim::Dark);
-        case OutMeta1_2: return SetNoAlphaHousingQuestClear(Normal(Bottom, OutMeta1_1), Dim::Dark);
+        case OutMeta1_2: return SetNoAlphaHousingQuestClear(step, Normal(Bottom, OutMeta1_1), Dim::Dark);
         case OutMeta2_1: return SetNoAlphaGoToOutMeta(Normal(TopMiddle, step));
-        case OutMeta2_2: return SetNoAlphaHousingQuestClear(Normal(Bottom, step));
+        case OutMeta2_2: return SetNoAlphaHousingQuestClear(step, Normal(Bottom, step));
         case MergeGenerator2_1: return Merge(Dim::Clear, {}, FirstSlotOf(kDispenser1), kDispenser1Slot, {150, 200});
         case MergeGenerator2_2: return Merge(Dim::Clear, {}, FirstSlotOf(kDispenser2), kDispenser2Slot);
         case MergeGenerator2_3: return Merge(Dim::Clear, {}, FirstSlotOf(kDispenser3), kDispenser3Slot);
@@ -269,7 +272,7 @@ Layout LayOutIntroduction(TutorialType step) {
         case OutMeta5_1: return SetNoAlphaGoToOutMeta();
         case OutMeta3_2:
         case OutMeta4_2:
-        case OutMeta5_2: return SetNoAlphaHousingQuestClear();
+        case OutMeta5_2: return SetNoAlphaHousingQuestClear(step);
         default: return SetNoAlphaForceQuestClear(step);
     }
 }

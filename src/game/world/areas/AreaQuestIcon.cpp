@@ -4,8 +4,9 @@
 #include "game/app/core/assets/SpriteManager.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
-#include "game/ui/CommonUIHelper.h"
+#include "game/ui/DataStack_InGame.h"
 #include "game/world/areas/AreaObject.h"
+#include "game/world/quests/HousingQuestButtonManage.h"
 
 namespace game {
 
@@ -29,7 +30,10 @@ void AreaQuestIcon::SetPosition(Vec3 pos) {
 }
 
 void AreaQuestIcon::OpenHousingQuestPopup() {
-    if (_currentAreaObject) CommonUIHelper::Instance()->OpenOutGameQuestPopup();
+    const auto quest = InfoManager::Instance()->OutGameQuest->GetCurrentQuest();
+    // By way of the button, so that the tutorial hears of the opening.
+    if (_currentAreaObject && quest)
+        DataStack_InGame::Current()->HousingQuestButtonManage->OpenHousingQuestPopup(*quest);
 }
 
 }  // namespace game

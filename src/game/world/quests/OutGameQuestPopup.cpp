@@ -218,6 +218,8 @@ void OutGameQuestPopup::OnClickStarBoxButton() {
 }
 
 void OutGameQuestPopup::Close() {
+    // The tutorial cannot go on without this quest, and its dim comes up only after the opening animation.
+    if (CanAfford(_outgameQuestInfo) && HousingTutorial::DuePopupStep(_outgameQuestInfo->key)) return;
     SetActive(false);
     CheckAndDoOtherAction();
     const Ref<CommonUIHelper> popups = CommonUIHelper::Instance();
