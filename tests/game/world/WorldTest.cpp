@@ -65,17 +65,19 @@ struct Save {
     int orderWave = 3;
 };
 
-class WorldTest : public PlayTest {
-protected:
-    void Enter(const Save& save) {
-        EnterGameAsRegular(Play(), [&] {
+void Prepare(const Save& save) {
             for (int quest = 1; quest < save.quest; ++quest) Quests().CompleteOutGameQuest();
             Quests().dataItem->CurrentWaveIndex = save.starWave;
             Quests().dataItem->StarRewardCount = save.stars;
             User().SetGold(save.gold);
             InfoManager::Instance()->Quest->GetQuestDataItem()->CurrentQuestWave = save.orderWave;
             InfoManager::Instance()->Client->SetStarterPackageOpenedDate();
-        });
+}
+
+class WorldTest : public PlayTest {
+protected:
+    void Enter(const Save& save) {
+        EnterGameAsRegular(Play(), [&] { Prepare(save); });
     }
 
     void Pay() {
@@ -257,6 +259,29 @@ TEST_F(WorldTest, AStarWaveFilledJustBeforeAKillIsPaidAtTheNextStart) {
         WaitForStarChestToClose();
         Play().Tap("QuestBubble");
     }
+}
+
+TEST_F(WorldTest, TheTutorialLeadsThroughAQuestAndGoesOnAfterAMissedStarWave) {
+    WaitForSave(Play());
+    User().FinishCutScene();
+    for (int step = int(TutorialType::StartIngame); step <= int(TutorialType::QuestComplete6); ++step) {
+        User().CompleteTutorial(TutorialType{step});
+    }
+    Prepare({.quest = 3, .gold = 40, .stars = 2});
+    InfoManager::Instance()->SaveAllLocalData();
+    EnterGame(Play());
+
+    Play().Tap("BoardViewButton");
+    EXPECT_TRUE(User().IsTutorialDone(TutorialType::OutMeta3_1));
+    Play().Wait(1);
+    Play().Tap("PopupOutGameQuest/Complete");
+    EXPECT_TRUE(User().IsTutorialDone(TutorialType::OutMeta3_2));
+
+    Play().KillAndRestart();
+    EnterGame(Play());
+    Play().Tap("StarWavePopup/Claim");
+    EXPECT_TRUE(Play().WaitUntil([] { return DataStack_InGame::Current()->IsIngame; }));
+    EXPECT_TRUE(IsRestored(3));
 }
 
 TEST_F(WorldTest, TheMapFollowsTheFingerAndNeverShowsItsEdge) {

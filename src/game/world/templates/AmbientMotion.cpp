@@ -25,6 +25,7 @@ float LoopSeconds(Motion motion) {
         case Motion::Float: return 4;
         case Motion::Still:
         case Motion::Sway: return 5;
+        case Motion::Fall:
         case Motion::Spin: return 9;
         case Motion::Flutter: return 16;
         case Motion::Swim: return 26;
@@ -53,6 +54,7 @@ Pose PoseAt(Motion motion, float t) {
         case Motion::Puff: return {{0.3f * t * t, t}, Vec2(std::sqrt(std::max(swell, 0.0f)) * (0.5f + t)), 60 * t};
         case Motion::Glint: return {.offset = {-0.3f * t, 0}, .scale = Vec2(swell)};
         case Motion::Flicker: return {.scale = {1 + 0.04f * wave(2), 1 + 0.06f * wave(3)}, .degrees = 2 * wave(1)};
+        case Motion::Fall: return {{t + 0.25f * wave(3), -2.4f * t}, Vec2(std::min(4 * swell, 1.0f)), 50 * wave(3)};
         case Motion::Drift: return {.offset = {1.5f * wave(1), 0}};
     }
     return {};

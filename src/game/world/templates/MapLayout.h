@@ -23,7 +23,7 @@ enum class Plane {
     Air,
 };
 
-enum class Motion { Still, Sway, Spin, Float, Swim, Flutter, Buzz, Puff, Glint, Flicker, Drift };
+enum class Motion { Still, Sway, Spin, Float, Swim, Flutter, Buzz, Puff, Glint, Flicker, Drift, Fall };
 
 struct Place {
     float x, y;

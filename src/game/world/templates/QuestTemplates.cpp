@@ -27,7 +27,9 @@ std::vector<Ref<SimpleRewardItemIcon>> AddRewardIcons(Node& row, int count, floa
 }
 
 Node& AddReadyMark(Node& button) {
-    return kit::Pulse(kit::Icon(button, "Ready", "icon_check", {-16, -14, 72, 72, Anchor::TopRight}).GetNode(), 0.15f);
+    Node& mark = kit::Picture(button, "Ready", "kit_round_cream", {-10, -2, 68, 70, Anchor::TopRight}).GetNode();
+    kit::Icon(mark, "Check", "icon_check", {0, 4, 46, 46});
+    return kit::Pulse(mark, 0.15f);
 }
 
 void AddWorldViewButton(HousingQuestButtonManage& manage, UI_State_Group& look) {
@@ -83,7 +85,9 @@ void AddStarBox(OutGameQuestPopup& popup, Node& window) {
     popup._starIcon = kit::Icon(box, "Star", "IconStar", {-346, 8, 112, 112}).GetNode();
     popup._starBoxButton = kit::PictureButton(box, "Chest", "star_chest_closed", {350, 16, 160, 160});
 
-    Node& bubble = kit::PopIn(kit::Bubble(box, "WaveRewards", {130, 210, 620, 190}, 220));
+    Node& bubble = kit::PopIn(kit::Bubble(box, "WaveRewards", {130, -186, 620, 176}, 220));
+    // The bubble hangs below the chest, clear of the complete button.
+    bubble.Find("Tail")->Place(Anchor::Top, {220, 0}, {64, 48}).SetLocalScale({1, -1, 1});
     popup._starRewardPanel = bubble;
     popup._starBoxRewards = AddRewardIcons(kit::Row(bubble, "Row", kit::Fill(20)), kWaveRewardIcons, 124);
 }

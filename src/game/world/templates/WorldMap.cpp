@@ -1,10 +1,13 @@
 #include "engine/animation/ParticleSystem.h"
+#include "engine/animation/Tween.h"
+#include "engine/animation/skeleton/SkeletonAnimation.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/kit/Kit.h"
 #include "game/world/areas/AreaManager.h"
 #include "game/world/areas/AreaObject.h"
 #include "game/world/areas/AreaQuestIcon.h"
+#include "game/world/areas/CoveredWorldCuller.h"
 #include "game/world/areas/DepthSorter.h"
 #include "game/world/areas/QuestObject.h"
 #include "game/world/areas/Scene_InGame_CameraManage.h"
@@ -27,6 +30,7 @@ constexpr int kGroundOrder = -9000, kFlatOrder = -8000, kAirOrder = 8000;
 constexpr float kNearestSize = 7, kOpeningSize = 12, kFarthestSize = 23;
 constexpr float kSizePerPinchPixel = 0.012f;
 constexpr float kCatScale = 0.44f, kCatSpeed = 0.7f;
+constexpr double kCatArrivalDelay = 1.6, kCatArrivalSeconds = 0.4;
 
 /// The middle of the map is the world's origin.
 Vec3 ToWorld(Vec2 place) {
@@ -72,6 +76,15 @@ void AddCats(Node& parent, std::string_view drawnBy) {
     }
 }
 
+/// The cats whom a spot draws arrive once its dust has settled.
+void FadeInCats(const Node& look) {
+    for (const Ref<SkeletonAnimation>& cat : look.GetComponentsInChildren<SkeletonAnimation>(true)) {
+        const auto setAlpha = [cat](float alpha) { cat->GetSkeleton().SetAlpha(alpha); };
+        setAlpha(0);
+        Tween(*cat, kCatArrivalSeconds, setAlpha).SetDelay(kCatArrivalDelay);
+    }
+}
+
 /// A canvas in the world, measured in the map's pixels.
 Node& AddWorldCanvas(Node& parent, std::string name) {
     Node& node = parent.AddChild(std::move(name)).SetLocalScale(1 / kPixelsPerUnit);
@@ -109,6 +122,7 @@ QuestObject& AddSpot(Node& area, const MapLayout::Spot& layout, Ref<Node> sparkl
     spot.QuestMark = node.AddChild("QuestMark").SetLocalPosition(ToWorld(layout.mark));
     spot.changing.Add(
         [sparkle, place = ToWorld(layout.mark)] { sparkle->SetActive(false).SetPosition(place).SetActive(true); });
+    spot.changing.Add([look = spot.After] { FadeInCats(*look); });
     return spot;
 }
 
@@ -128,12 +142,12 @@ AreaQuestIcon& AddQuestMark(Node& parent) {
     node.Add<GraphicRaycaster>();
     Node& spring = kit::PopIn(kit::Group(node, "Spring", {}));
     Node& bubble =
-        kit::Picture(kit::Bob(kit::Group(spring, "Bob", {}), 14), "QuestBubble", "housing_mark", {0, 120, 210, 240})
+        kit::Picture(kit::Bob(kit::Group(spring, "Bob", {}), 14), "QuestBubble", "housing_mark", {0, 144, 252, 288})
             .GetNode();
     auto& mark = node.Add<AreaQuestIcon>();
     mark._button = kit::MakeButton(bubble);
-    mark._questThumbnail = kit::Icon(bubble, "Spot", "", {0, 18, 136, 136});
-    kit::Icon(bubble, "Hammer", "housing_hammer", {78, -42, 84, 84});
+    mark._questThumbnail = kit::Icon(bubble, "Spot", "", {0, 22, 162, 162});
+    kit::Icon(bubble, "Hammer", "housing_hammer", {96, -52, 96, 96});
     return mark;
 }
 
@@ -153,6 +167,7 @@ void AddCamera(Node& parent, SpriteRenderer& ground, Vec3 place) {
     auto& camera = node.Add<Camera>();
     camera.orthographicSize = kOpeningSize;
     camera.farClipPlane = Scene_InGame_CameraManage::kFarClipPlane;
+    node.Add<CoveredWorldCuller>();
     auto& manage = node.Add<Scene_InGame_CameraManage>();
     manage.spriteBounds = ground;
     manage.orthoZoomSpeed = kSizePerPinchPixel;
