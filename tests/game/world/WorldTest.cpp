@@ -66,12 +66,12 @@ struct Save {
 };
 
 void Prepare(const Save& save) {
-            for (int quest = 1; quest < save.quest; ++quest) Quests().CompleteOutGameQuest();
-            Quests().dataItem->CurrentWaveIndex = save.starWave;
-            Quests().dataItem->StarRewardCount = save.stars;
-            User().SetGold(save.gold);
-            InfoManager::Instance()->Quest->GetQuestDataItem()->CurrentQuestWave = save.orderWave;
-            InfoManager::Instance()->Client->SetStarterPackageOpenedDate();
+    for (int quest = 1; quest < save.quest; ++quest) Quests().CompleteOutGameQuest();
+    Quests().dataItem->CurrentWaveIndex = save.starWave;
+    Quests().dataItem->StarRewardCount = save.stars;
+    User().SetGold(save.gold);
+    InfoManager::Instance()->Quest->GetQuestDataItem()->CurrentQuestWave = save.orderWave;
+    InfoManager::Instance()->Client->SetStarterPackageOpenedDate();
 }
 
 class WorldTest : public PlayTest {
