@@ -57,6 +57,8 @@ public:
     /// or stale, so no version may be raised and nothing uploaded.
     bool IsSaveSynced() const { return m_isSaveSynced; }
     void SetSaveSynced() { m_isSaveSynced = true; }
+    /// For a state that can no longer be trusted: nothing more is uploaded.
+    void RevokeSaveSync() { m_isSaveSynced = false; }
     /// Hands the parts to the backend layer, once the save is synced.
     void Upload(const std::vector<ServerSaveType>& parts);
     /// Raises every part's version by one, once the save is synced.

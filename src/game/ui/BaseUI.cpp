@@ -65,7 +65,8 @@ void BaseUI::OnInactive() {
 
 void BaseUI::OnAnimationEvent(eUiAnimationEvent animationEvent) {
     switch (animationEvent) {
-        case eUiAnimationEvent::Enable_Start: return OnEnableStart();
+        // A popup whose parent went off and on while it was closing starts its opening clip, yet takes no input.
+        case eUiAnimationEvent::Enable_Start: return m_isClosing ? FinishClosing() : OnEnableStart();
         case eUiAnimationEvent::Enable_Complete: return OnEnableComplete();
         case eUiAnimationEvent::Disable_Start: return OnDisableStart();
         case eUiAnimationEvent::Disable_Complete: return OnDisableComplete();

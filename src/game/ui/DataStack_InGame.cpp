@@ -19,7 +19,8 @@
 namespace game {
 namespace {
 
-constexpr int kLastQuestWave = 17;
+/// Between the last order of this wave and the start of the next, the player stays at the board.
+constexpr int kBoardBoundWave = 17;
 /// The housing quest after which the starter package is offered.
 constexpr int kStarterPackageQuest = 5;
 constexpr int kRaisedBehaviourRate = 6;
@@ -48,7 +49,7 @@ void DataStack_InGame::ChangeGameView(bool IsInGame) {
 
 bool DataStack_InGame::IsWorldViewRefused() const {
     const Shared<UserData_Quest> orders = InfoManager::Instance()->Quest;
-    return orders->GetQuestDataItem() && orders->GetCurrentQuestWaveIndex() == kLastQuestWave &&
+    return orders->GetQuestDataItem() && orders->GetCurrentQuestWaveIndex() == kBoardBoundWave &&
            orders->GetAllRemainQuestIndex().empty();
 }
 

@@ -28,8 +28,9 @@ public:
     /// The one in the DataStackManager; empty before the in-game scene has woken.
     static Shared<DataStack_InGame> Current();
 
-    /// True shows the board, false the world. The world stays shut once the last order of the last wave is done.
+    /// True shows the board, false the world. Does nothing while the world view is refused.
     void ChangeGameView(bool IsInGame);
+    /// True while wave 17 has no order left and the next wave has not begun.
     bool IsWorldViewRefused() const;
     /// Lets the tutorial's first step know that the board is showing.
     void CheckIngameTutorial();

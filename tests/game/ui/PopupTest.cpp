@@ -77,6 +77,18 @@ TEST_F(PopupTest, CountReturnsToZeroHoweverPopupsEnd) {
     EXPECT_EQ(allClosed, 1);
 }
 
+TEST_F(PopupTest, APopupWhoseParentBlinksWhileItClosesStillCloses) {
+    Node& parent = scene_->AddChild("Parent");
+    RecordingPopup& popup = AddPopup(parent);
+    popup.SetActive(true);
+    Play().Wait(0.5);
+    popup.SetActive(false);
+    parent.SetActive(false).SetActive(true);
+    Play().Wait(0.5);
+    EXPECT_FALSE(popup.GetNode().ActiveSelf());
+    EXPECT_EQ(PopupCount(), 0);
+}
+
 TEST_F(PopupTest, ADoubleTapActsOnceAndAPooledPopupForgetsItsActions) {
     int confirmed = 0;
     const Ref<Node> first = OpenMessage(CommonPopupType::OneButton, [&] { ++confirmed; }, {}, "E-42");

@@ -95,6 +95,19 @@ TEST_F(RewardFlightTest, TheTopBarLeavesThoughAFlightWasTakenOverOrDropped) {
     EXPECT_EQ(top_->_expFillArea->FillAmount(), 1);
 }
 
+TEST_F(RewardFlightTest, TheTopBarDoesNotComeBackWithAPopupThatClosedInMidFlight) {
+    Node& popup = *top_->GetNode().Parent();
+    for (const double seconds : {0.1, 0.6, 1.5}) {
+        top_->PlayGoldRewardAnim(kStart);
+        Play().Wait(seconds);
+        popup.SetActive(false);
+        Play().Wait(3);
+        popup.SetActive(true);
+        top_->Reset();
+        EXPECT_FALSE(top_->GetNode().ActiveSelf()) << seconds;
+    }
+}
+
 TEST_F(RewardFlightTest, TheBottomBarSlidesOutEveryTime) {
     for (int round = 0; round < 3; ++round) {
         bottom_->PlayAnim(kStart, kItem);

@@ -123,7 +123,7 @@ void AppInstance::FailStartup(const std::string& step, const std::exception& err
     Debug::LogErrorFormat("The start failed at \"{}\": {}", step, error.what());
     m_hasStartupFailed = true;
     platform::DeviceStore::Current().Freeze();
-    // The board's timer would upload a state that may be half made.
+    if (const Ptr<InfoManager> player = InfoManager::Instance()) player->RevokeSaveSync();
     if (const Ref<TimerManager> timers = TimerManager::Instance()) timers->ResetTimerManager();
     AddStartupFailure(GetNode(), fmt::format("{}: {}", step, error.what()));
 }

@@ -97,6 +97,12 @@ void TopPart::StopHiding() {
     if (_thisAnim->CurrentState() == kHideState) _thisAnim->Play(kShowState);
 }
 
+void TopPart::OnDisable() {
+    // Hidden with its popup, it would be back at the next opening with no flight left to send it away.
+    if (_totalAnimCount > 0) GetNode().SetActive(false);
+    DropFlights();
+}
+
 void TopPart::DropFlights() {
     StopHiding();
     std::exchange(_departures, {}).Cancel();

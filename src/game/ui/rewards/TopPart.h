@@ -45,7 +45,7 @@ public:
 
 protected:
     void Update() override;
-    void OnDisable() override { DropFlights(); }
+    void OnDisable() override;
 
 private:
     Task<> Fly(RewardType type, Ref<RewardAnimation> flight, Vec3 startPos, Ref<Node> end, Action showAmount);

@@ -78,7 +78,7 @@ TEST_F(BootTest, AFailingStepShowsWhatFailedAndLeavesTheSaveAlone) {
     EXPECT_EQ(Play().Store("UserData"), stored);
 }
 
-TEST_F(BootTest, AfterTheLastWaveTheBoardOpensAndStays) {
+TEST_F(BootTest, ARefusedWorldViewOpensTheBoardAndChangesNothing) {
     LoadInGameScene();
     Play().Wait(0.8);
     *Player().Quest->GetQuestDataItem() = {.CurrentQuestWave = 17};
