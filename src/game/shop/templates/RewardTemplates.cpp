@@ -1,0 +1,11 @@
+#include "game/shop/templates/RewardTemplates.h"
+
+#include "game/ui/kit/Kit.h"
+
+namespace game {
+
+void RegisterRewardTemplates() {
+    kit::Register("Common_Levelup_Reward_Popup", BuildLevelPassUnlockPopup);
+}
+
+}  // namespace game

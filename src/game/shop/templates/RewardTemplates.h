@@ -1,0 +1,17 @@
+// The templates of the level pass, the collection book and the daily reward.
+#pragma once
+
+#include "game/app/core/Prelude.h"
+
+namespace game {
+
+class UIManager;
+
+/// Lays out the level pass, hidden, and gives it to the manager.
+void AddLevelPass(UIManager& manager);
+void BuildLevelPassUnlockPopup(Node& root);
+
+/// Those that are made on demand.
+void RegisterRewardTemplates();
+
+}  // namespace game
