@@ -1,6 +1,7 @@
 #include "game/ui/CommonUIHelper.h"
 
 #include <algorithm>
+#include "game/shop/level_pass/UI_UserLevelUpRewardUnlockPopup.h"
 
 #include "game/app/core/Debug.h"
 #include "game/app/core/assets/AddressableManager.h"
@@ -48,7 +49,7 @@ void CommonUIHelper::Init() {
     if (ItemDescriptionPopups.empty()) MakeItemDescriptionPopups();
     MakeHidden(_outGameQuestPopup, "PopupOutGameQuest");
     MakeHidden(EnergyChargePopup, "EnergyPurchasePopup");
-    // TODO(shop): MakeHidden(_levelUpRewardUnlockPopup, "Common_Levelup_Reward_Popup");
+    MakeHidden(_levelUpRewardUnlockPopup, "Common_Levelup_Reward_Popup");
     MakeHidden(ItemLevelUpPopup, "RechargeCookerLevelup_Popup");
     MakeHidden(_dailyMissionPopup, "DailyQuestPopup");
     if (!_touchBlock) {
@@ -190,9 +191,9 @@ void CommonUIHelper::ForceOpenEnergyPopup() {
     EnergyChargePopup->Init();
 }
 
-void CommonUIHelper::OnCreateLevelUpRewardUnlockPopup([[maybe_unused]] int groupId) {
-    // TODO(shop): _levelUpRewardUnlockPopup->GetNode().SetActive(true);
-    // TODO(shop): _levelUpRewardUnlockPopup->Init(groupId);
+void CommonUIHelper::OnCreateLevelUpRewardUnlockPopup(int groupId) {
+    _levelUpRewardUnlockPopup->GetNode().SetActive(true);
+    _levelUpRewardUnlockPopup->Init(groupId);
 }
 
 void CommonUIHelper::OnCreateIngameItemLevelUpPopup(int nItemIndex) {

@@ -6,6 +6,7 @@
 #include "game/app/core/assets/AddressableManager.h"
 #include "game/orders/tutorial/CookerTutorialPopup.h"
 #include "game/shop/jewels/AllIapPopup.h"
+#include "game/shop/level_pass/UI_UserLevelUpRewardPopup.h"
 #include "game/shop/packages/PopupStarterPackage.h"
 #include "game/shop/popups/CookBoosterPopup.h"
 #include "game/shop/popups/NotEnoughGoldPopup.h"
@@ -77,16 +78,16 @@ void UIManager::OpenAllIapPopup() {
 }
 
 void UIManager::OpenLevelUpRewardPopup() {
-    // TODO(shop): LevelUpRewardPopup->GetNode().SetActive(true);
-    // TODO(shop): LevelUpRewardPopup->Init(true);
+    LevelUpRewardPopup->GetNode().SetActive(true);
+    LevelUpRewardPopup->Init(true);
 }
 
 void UIManager::CloseLevelUpRewardPopup() {
-    // TODO(shop): LevelUpRewardPopup->GetNode().SetActive(false);
+    LevelUpRewardPopup->GetNode().SetActive(false);
 }
 
 void UIManager::RefreshLevelUpRewardPopup() {
-    // TODO(shop): if (LevelUpRewardPopup) LevelUpRewardPopup->Init(false);
+    if (LevelUpRewardPopup) LevelUpRewardPopup->Init(false);
 }
 
 void UIManager::OpenCookerDescriptionPopup() {

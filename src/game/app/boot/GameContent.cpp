@@ -7,6 +7,7 @@
 #include "game/online/templates/OnlineTemplates.h"
 #include "game/orders/templates/OrderTemplates.h"
 #include "game/orders/tutorial/templates/TutorialTemplates.h"
+#include "game/shop/templates/RewardTemplates.h"
 #include "game/shop/templates/ShopTemplates.h"
 #include "game/ui/templates/UiTemplates.h"
 #include "game/world/story/templates/StoryTemplates.h"
@@ -25,6 +26,7 @@ void RegisterTemplates() {
     RegisterOrderTemplates();
 
     RegisterOnlineTemplates();
+    RegisterRewardTemplates();
     RegisterStoryTemplates();
     RegisterTutorialTemplates();
 

@@ -19,6 +19,7 @@
 #include "game/orders/Quest_QuestManage.h"
 #include "game/orders/tutorial/RegularHintManager.h"
 #include "game/player/InfoManager.h"
+#include "game/shop/level_pass/UI_UserLevelUpRewardPopup.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
 #include "game/ui/UIManager.h"
@@ -118,7 +119,7 @@ void Scene_InGame::InitBoardAndWorld() {
 
     _dataStack->QuestManage->UpdateQuestList();
 
-    // TODO(shop): UIManager::Instance()->LevelUpRewardPopup->Init();
+    UIManager::Instance()->LevelUpRewardPopup->Init();
     // TODO(shop): CommonUIHelper::Instance()->OnCreateCollectionBook();
     InfoManager::Instance()->Quest->CheckNewQuestData();
     AreaManager::Instance()->Init();

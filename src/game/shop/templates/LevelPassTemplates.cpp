@@ -86,7 +86,9 @@ Node& AddPipe(Node& parent, std::string name, Box box) {
 UI_UserLevelUpRewardGaugeManage& AddGaugePiece(Node& column) {
     Node& piece = Group(column, "Level", Sized(120, kRowHeight));
     auto& gauge = piece.Add<UI_UserLevelUpRewardGaugeManage>();
-    const auto addFill = [](Node& pipe) -> Node& { return Picture(pipe, "Fill", "", Fill(5, 0, 5, 0), kLeaf).GetNode(); };
+    const auto addFill = [](Node& pipe) -> Node& {
+        return Picture(pipe, "Fill", "", Fill(5, 0, 5, 0), kLeaf).GetNode();
+    };
     gauge.m_pGaugeUP = addFill(AddPipe(piece, "Up", {0, kRowHeight / 4, kGaugeWidth, kRowHeight / 2}));
     gauge.m_pGaugeDownBG = AddPipe(piece, "Down", {0, -kRowHeight / 4, kGaugeWidth, kRowHeight / 2});
     gauge.m_pGaugeDown = addFill(*gauge.m_pGaugeDownBG);
@@ -169,7 +171,8 @@ void AddFooter(UI_UserLevelUpRewardPopup& pass, Node& page) {
         Picture(page, "Footer", "pass_footer", {0, kFooterHeight / 2, kScreenWidth, kFooterHeight, Anchor::Bottom})
             .GetNode();
     Button& unlock = TextButton(footer, "UnlockGroup", "", {0, -8, 480, 124}, Tone::Honey);
-    footer.Add<UI_State_Group>().Sprites(unlock.GetNode(), {{Normal, "kit_button_honey"}, {Disable, "kit_button_plum"}});
+    footer.Add<UI_State_Group>().Sprites(unlock.GetNode(),
+                                         {{Normal, "kit_button_honey"}, {Disable, "kit_button_plum"}});
     pass.m_pUnlockButton = unlock;
     pass.m_pUnlockButtonText = LabelOf(unlock);
 }
@@ -181,7 +184,9 @@ void AddLevelPass(UIManager& manager) {
     MakePopupCanvas(root);
     root.Add<OpenPopupMark>();
     auto& pass = root.Add<UI_UserLevelUpRewardPopup>();
-    Node& page = Picture(root, "Page", "pass_backdrop", Fill()).SetRaycastTarget(true).GetNode();
+    Image& backdrop = Picture(root, "Page", "pass_backdrop", Fill());
+    backdrop.SetRaycastTarget(true);
+    Node& page = backdrop.GetNode();
     AddList(pass, page);
     AddHeader(pass, page);
     AddFooter(pass, page);

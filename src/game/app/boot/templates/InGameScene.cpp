@@ -8,6 +8,7 @@
 #include "game/board_panels/templates/BoardPanelTemplates.h"
 #include "game/orders/templates/OrderTemplates.h"
 #include "game/orders/tutorial/templates/TutorialTemplates.h"
+#include "game/shop/templates/RewardTemplates.h"
 #include "game/shop/templates/ShopTemplates.h"
 #include "game/ui/DataStack_InGame.h"
 #include "game/ui/UIManager.h"
@@ -42,6 +43,8 @@ void AddBoardView(Scene_InGame& scene) {
 
 /// Each folder puts its popups below the manager's popup canvas and assigns the manager's fields.
 void AddScenePopups(UIManager& manager) {
+    AddLevelPass(manager);
+
     AddCookerTutorialPopup(manager);
 
     AddWorldPopups(manager);

@@ -1,0 +1,116 @@
+#include "game/shop/level_pass/UI_UserLevelUpRewardPopup.h"
+#include "game/ui/CommonUIHelper.h"
+#include "tests/game/shop/ShopPlayTest.h"
+
+namespace game {
+namespace {
+
+class LevelPassTest : public ShopPlayTest {
+protected:
+    static UI_UserLevelUpRewardPopup& Pass() { return *UIManager::Instance()->LevelUpRewardPopup; }
+    static bool IsOpen() { return Pass().GetNode().ActiveSelf(); }
+
+    void EnterPass(int level, const Action& prepare = {}) {
+        Enter([&] {
+            User().userDataItem->Level = level;
+            if (prepare) prepare();
+        });
+        OpenPass();
+    }
+    void OpenPass() { TapAndWait("Hud/Top/Level"); }
+    void ClosePass() { TapAndWait("LevelPass/CloseButton"); }
+};
+
+TEST_F(LevelPassTest, FreeRewardsAreClaimedOnceAndInOrder) {
+    EnterPass(4);
+    const int stacked = Stacked();
+    EXPECT_FALSE(Play().Find("Free3/Claim"));
+
+    Play().Tap("Free2/Claim");
+    Play().Tap("Free2/Claim");
+    ClosePass();
+    EXPECT_TRUE(IsOpen()) << "the icon is still flying";
+    EXPECT_EQ(Stacked(), stacked + 1);
+
+    TapAndWait("Free3/Claim", 1.5);
+    EXPECT_FALSE(Play().Find("Free2/Claim"));
+    TapAndWait("Free4/Claim", 1.5);
+    EXPECT_FALSE(Play().Find("Free5/Claim"));
+    ClosePass();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(DataStack_InGame::Current()->BlockCameraMove);
+
+    ComeBackAfter({});
+    EXPECT_EQ(User().GetLastUserGetRewardLevel(), 4);
+    EXPECT_EQ(Stacked(), stacked + 4);
+}
+
+TEST_F(LevelPassTest, ATicketIsSoldOnceAndPaysWhatItShows) {
+    EnterPass(3);
+    TapAndWait("Premium2/Unlock");
+    EXPECT_TRUE(Play().Shows("3.99"));
+    TapAndWait("Common_Levelup_Reward_Popup/Buy");
+    DeclineToPay();
+    EXPECT_FALSE(Play().Find("Premium2/Claim"));
+
+    TapAndWait("UnlockGroup");
+    TapAndWait("Common_Levelup_Reward_Popup/Buy");
+    Pay();
+    TapAndWait("UnlockGroup");
+    EXPECT_FALSE(Play().Find("Common_Levelup_Reward_Popup"));
+    EXPECT_FALSE(Play().Find("Premium3/Claim"));
+
+    const int energy = User().Energy(), chests = Stacked(1011);
+    Play().Tap("Premium2/Claim");
+    TapAndWait("Premium2/Claim", 1.5);
+    ComeBackAfter({});
+    EXPECT_EQ(User().Jewel(), kStartingJewels + 20);
+    EXPECT_EQ(User().Energy(), energy + 40);
+    EXPECT_EQ(Stacked(1011), chests + 1);
+    OpenPass();
+    EXPECT_FALSE(Play().Find("Premium2/Claim"));
+    EXPECT_TRUE(Play().Find("Premium3/Claim"));
+}
+
+TEST_F(LevelPassTest, TicketsWaitForTheShop) {
+    EnterPass(2, [] { Player().Quest->GetQuestDataItem()->CurrentQuestWave = GameDefine::open_questwave_shop - 1; });
+    TapAndWait("Premium2/Unlock");
+    EXPECT_TRUE(Play().Shows("at level 5"));
+    EXPECT_FALSE(Play().Find("Common_Levelup_Reward_Popup"));
+}
+
+TEST_F(LevelPassTest, AClaimWithNothingToFlyEndsAtOnce) {
+    EnterPass(2);
+    Metadata::UserLevel.infos.At(2).free_reward_items.clear();
+    TapAndWait("Free2/Claim", 0.1);
+    ClosePass();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(User().GetLastUserGetRewardLevel(), 2);
+}
+
+TEST_F(LevelPassTest, OpensOnTheNextClaimWithItsTicket) {
+    EnterPass(1);
+    for (const auto& [level, ticket] : {std::pair{3, "Lv.2~7"}, {11, "Lv.8~13"}, {17, "Lv.14~19"}, {25, "Lv.20~25"}}) {
+        ClosePass();
+        User().userDataItem->Level = level;
+        User().userDataItem->LastClaimedFreeLevelReward = level - 1;
+        OpenPass();
+        EXPECT_EQ(TextAt("Header/Ticket/Levels"), ticket);
+        TapAndWait(fmt::format("Free{}/Claim", level), 1.5);
+        EXPECT_EQ(User().GetLastUserGetRewardLevel(), level);
+    }
+}
+
+TEST_F(LevelPassTest, ClosingAsksForAReviewAtEvenLevelsOnly) {
+    EnterPass(7);
+    Player().Quest->GetQuestDataItem()->CurrentQuestWave = GameDefine::open_questwave_review;
+    ClosePass();
+    EXPECT_FALSE(Play().Find("Review_Popup"));
+    User().LevelUp();
+    OpenPass();
+    ClosePass();
+    EXPECT_TRUE(Play().Find("Review_Popup"));
+}
+
+}  // namespace
+}  // namespace game
