@@ -12,6 +12,7 @@
 #include "game/data/Metadata.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/gauges/ProgressBar.h"
+#include "game/ui/kit/Style.h"
 
 namespace game::panels {
 
@@ -91,7 +92,9 @@ void SetPrice(Text& label, int price, bool isFree) {
 }
 
 void TintPrice(Text& label, int jewels, Color affordable) {
-    label.SetColor(User().PossibleUseJewel(jewels) ? affordable : Color::Hex(0xFF0000));
+    const bool canPay = User().PossibleUseJewel(jewels);
+    label.SetColor(canPay ? affordable : Color::Hex(0xFF0000));
+    label.SetOutlineColor(canPay ? kit::kCocoa : kit::kCream);
 }
 
 Sprite ItemSprite(int itemIndex) {

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 bool CanActOn(int specialMergeIndex, const SlotDataItem& target) {
-    return !target.IsEmpty() &&
+    return !target.IsEmpty() && target.IsUsable() &&
            Metadata::IngameItemSpecialMerge.CanUseSpecialMerge(specialMergeIndex, target.ItemIndex);
 }
 

@@ -21,7 +21,7 @@ namespace {
 constexpr float kBarY = (kBoardBox.y - kBoardBox.height / 2 - kScreenHeight / 2) / 2;
 constexpr float kCornerWidth = 156;
 constexpr float kCornerX = (kScreenWidth - kCornerWidth) / 2;
-constexpr kit::Box kCornerButton{0, 0, 132, 144};
+constexpr kit::Box kCornerButton{0, -8, 132, 144};
 constexpr Color kShade = kit::kDim.WithAlpha(0.45f);
 
 Node& AddDimOverlay(Node& canvas) {
@@ -50,7 +50,8 @@ Node& AddInventoryButton(Node& corner) {
     corner.Add<Canvas>();
     corner.Add<GraphicRaycaster>();
     corner.Add<Bottom_InventoryActive>();
-    Node& mat = kit::Picture(corner, "Mat", "kit_rounded", {0, 0, 124, 132}, kit::kCocoa.WithAlpha(0.16f)).GetNode();
+    Node& mat = kit::Picture(corner, "Mat", "kit_rounded", {0, kCornerButton.y, 124, 132}, kit::kCocoa.WithAlpha(0.16f))
+                    .GetNode();
     kit::Picture(mat, "Paw", "kit_paw", {0, 0, 64, 64}, kit::kCream.WithAlpha(0.5f));
 
     Node& button = AddInventoryFace(corner, "InventoryButton", kCornerButton);
@@ -94,14 +95,14 @@ BoardPanels BuildBoardPanels(Node& canvas) {
     layout.m_pCanvas = layout.m_pSafeArea = canvas;
     layout.m_pPanel = boardArea;
     layout.m_pBottom = bar;
-    layout.m_pDescription = AddItemPanel(bar, {0, 0, kScreenWidth - 2 * kCornerWidth, 204}).GetNode();
+    layout.m_pDescription = AddItemPanel(bar, {0, -8, kScreenWidth - 2 * kCornerWidth, 200}).GetNode();
     layout.m_pHome = kit::Group(bar, "HomeCorner", {kCornerX, 0, kCornerWidth, kit::kBottomPanelHeight});
     layout.m_pInventory = layout.m_pInventoryPosition =
         kit::Group(canvas, "InventoryCorner", {-kCornerX, kBarY, kCornerWidth, kit::kBottomPanelHeight});
 
     const BoardPanels buttons{AddInventoryButton(*layout.m_pInventory), AddHomeButton(*layout.m_pHome)};
     Node& screen = AddInventoryScreen(canvas, buttons.inventoryButton,
-                                      {-kCornerX, kBarY, kCornerButton.width, kCornerButton.height});
+                                      {-kCornerX, kBarY + kCornerButton.y, kCornerButton.width, kCornerButton.height});
     if (const Ref<PickingComponent> picking = canvas.GetComponent<PickingComponent>()) {
         picking->m_pGraphicRaycaster_Inventory = layout.m_pInventory->GetComponent<GraphicRaycaster>();
         picking->m_pGraphicRaycaster_InventoryOpen = screen.GetComponent<GraphicRaycaster>();

@@ -26,11 +26,7 @@ Offer AddOffer(Node& layout, const std::string& name, float x, const std::string
 }
 
 Offer AddJewelOffer(Node& layout, float x) {
-    return AddOffer(layout, "Jewels", x, "item_energy_jar", "top_jewel", Tone::Cream);
-}
-
-Text& PriceOf(const Offer& offer) {
-    return kit::LabelOf(offer.button).SetOutline(kit::kCocoa, 0.11f, 0.05f);
+    return AddOffer(layout, "Jewels", x, "item_energy_jar", "top_jewel", Tone::Leaf);
 }
 
 }  // namespace
@@ -50,7 +46,7 @@ void BuildEnergyPopup(Node& root) {
     popup._jewelEnergyIcon = jewels.icon;
     popup._jewelEnergyAmount = jewels.amount;
     popup._jewelButton = jewels.button;
-    popup._jewelCostText = PriceOf(jewels);
+    popup._jewelCostText = kit::LabelOf(jewels.button);
     const Offer ad = AddOffer(*popup._adsPanel, "Ad", -200, "item_energy_vial", "icon_ad", Tone::Sky);
     kit::LabelOf(ad.button).SetText(Localization::Get("popup_energy_watch"));
     popup._adEnergyIcon = ad.icon;
@@ -62,7 +58,7 @@ void BuildEnergyPopup(Node& root) {
     popup._otherJewelEnergyIcon = alone.icon;
     popup._otherJewelEnergyAmount = alone.amount;
     popup._otherJewelButton = alone.button;
-    popup._otherJewlCostText = PriceOf(alone);
+    popup._otherJewlCostText = kit::LabelOf(alone.button);
 
     for (int i = 0; i < kFlights; ++i) popup._rewardAnimObjects.emplace_back(kit::Flight(root, "Flight"));
 }

@@ -39,7 +39,7 @@ void AddClosedPlaces(ItemIcon_InventoryManage& place) {
     Node& root = place.GetNode();
     Node& forSale = kit::Picture(root, "ForSale", "panel_place_closed", kit::Fill()).GetNode();
     place.m_pInventory_Empty = forSale;
-    kit::Icon(forSale, "Plus", "icon_plus", {0, 26, 60, 60}).SetAlpha(0.85f);
+    kit::Icon(forSale, "Plus", "icon_plus", {0, 26, 60, 60}).SetAlpha(0.55f);
     Button& buy = kit::PriceButton(forSale, "Buy", "top_jewel", "", {0, 38, 144, 72, Anchor::Bottom});
     // The whole place buys.
     kit::Group(buy.GetNode(), "Reach", {0, 36, 144, 144}).Add<Image>(Color::Clear());
@@ -48,9 +48,11 @@ void AddClosedPlaces(ItemIcon_InventoryManage& place) {
 
     Node& locked = kit::Picture(root, "Locked", "panel_place_closed", kit::Fill()).GetNode();
     place.m_pInventory_Empty_Level = locked;
-    kit::Icon(locked, "Badge", "top_level_full", {-30, 38, 46, 46, Anchor::Bottom});
-    place.m_pInventory_Empty_Level_Levelnumber =
-        kit::PlainLabel(locked, "Level", "", {24, 38, 60, 50, Anchor::Bottom}, kit::kBody.Sized(36));
+    kit::Label(locked, "Caption", "inventory_level", {-32, 38, 64, 50, Anchor::Bottom},
+               kit::kBody.Sized(34).Aligned(Anchor::Right))
+        .SetWrap(false);
+    place.m_pInventory_Empty_Level_Levelnumber = kit::PlainLabel(locked, "Level", "", {36, 38, 60, 50, Anchor::Bottom},
+                                                                 kit::kBody.Sized(34).Aligned(Anchor::Left));
     place.m_pLock = kit::Icon(root, "Lock", "icon_lock", {0, 24, 68, 68}).GetNode();
 }
 

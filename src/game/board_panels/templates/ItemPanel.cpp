@@ -128,7 +128,7 @@ int MostIngredientsOfATool() {
 void AddIngredientPlaces(Bottom_CookInfoManage& cook, Node& area) {
     ScrollRect& row = kit::ScrollRow(area, "Ingredients", kit::Fill(-12, 40, -4, -6), 6);
     for (int i = MostIngredientsOfATool(); i > 0; --i) {
-        Node& card = kit::Card(*row.content, "Ingredient", kit::Sized(88, 100));
+        Node& card = kit::Card(*row.content, "Ingredient", kit::Sized(80, 96));
         card.GetComponent<Image>()->SetBorderScale(0.7f);
         cook._ingredientImgs.emplace_back(kit::Icon(card, "Image", "", kit::Fill(6, 6, 6, 14)));
         kit::Icon(card, "Out", "kit_close", {-12, -10, 34, 34, Anchor::TopRight});
@@ -171,11 +171,11 @@ Node& AddCookingBlock(Bottom_CookInfoManage& cook) {
     cook._cookerNameInCooking =
         AddName(AddTextArea(block, {cook._jewelButton->GetNode(), cook._skipTicketButton->GetNode()}));
     const kit::StripedGaugeParts gauge =
-        kit::StripedGauge(block, "Gauge", {kTextLeft + kWidth / 2, 14, kWidth, 46, Anchor::Left});
+        kit::StripedGauge(block, "Gauge", {kTextLeft + kWidth / 2, 12, kWidth, 48, Anchor::Left});
     cook._progressBar = gauge.bar;
-    cook._cookingRemainTime = gauge.label;
+    cook._cookingRemainTime = gauge.label.SetFontSize(32);
     cook._cancelButton = kit::TextButton(block, "Cancel", "button_cancel",
-                                         {kTextLeft + kWidth / 2, -48, 190, 64, Anchor::Left}, Tone::Cream);
+                                         {kTextLeft + kWidth / 2, -47, 190, 62, Anchor::Left}, Tone::Cream);
     cook._cancelButton->GetComponent<Image>()->SetRaycastMargin(16);
     return block;
 }
