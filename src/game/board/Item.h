@@ -120,6 +120,8 @@ public:
     void SnapToCenterForSwap();
     /// Flies to an order's card, returns to the pool there and reports its arrival to the orders.
     void SetItemImageCenterPosition_Bazier_ForQuest(Vec3 start, Vec3 end, int questIndex);
+    /// Bends that flight so that it ends on the node even when the order strip shifts meanwhile.
+    void FollowTarget(Ref<Node> target);
     /// Flies to a counter of the top bar, returns to the pool there and frees its cell.
     void SetMovingForTapReward(Vec3 start, Vec3 end, Action onArrival);
 
@@ -160,6 +162,7 @@ protected:
     void Update() override;
 
 private:
+    Vec3 TargetDrift(double elapsed) const;
     void HideKindOverlays();
     void DrawKind();
     void DrawGenerator();
@@ -198,6 +201,8 @@ private:
     // Each is empty unless its motion has been started.
     Shared<Transformer_Vector3> _swapTimer;
     Shared<Transformer_Bazier4> _bezier4Timer;
+    Ref<Node> _followedTarget;
+    Vec3 _followedFrom{0};
     Shared<Transformer_Scalar> _scaleTimer;
     bool _isLerpScaleChange = false;
     float _currentLerpValue = 0;

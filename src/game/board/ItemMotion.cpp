@@ -30,7 +30,9 @@ void Advance(const Shared<Timer>& field, Apply apply) {
 void Item::Update() {
     Node& node = GetNode();
     Advance(_swapTimer, [&](const Transformer& timer) { node.SetLocalPosition(timer.GetCurVector3()); });
-    Advance(_bezier4Timer, [&](const Transformer& timer) { node.SetPosition(timer.GetCurVector3()); });
+    Advance(_bezier4Timer, [&](const Transformer& timer) {
+        node.SetPosition(timer.GetCurVector3() + TargetDrift(timer.GetCurTime()));
+    });
     Advance(_scaleTimer, [&](const Transformer& timer) { node.SetLocalScale(timer.GetCurScalar()); });
     if (_isLerpScaleChange) AdvanceGrowIn(Time::Delta());
     if (isMoving) AdvanceArc(Time::Delta());
@@ -42,6 +44,7 @@ void Item::StopMotions() {
     _swapTimer = nullptr;
     _bezier4Timer = nullptr;
     _scaleTimer = nullptr;
+    _followedTarget = nullptr;
     _isProcessing = _isLerpScaleChange = isMoving = false;
     KillTweens(GetNode());
 }
@@ -154,6 +157,17 @@ void Item::SetItemImageCenterPosition_Bazier_ForQuest(Vec3 start, Vec3 end, int 
     _scaleTimer->AddEvent(TransformerEvent_Scalar(kSeconds / 2, 1.5f));
     _scaleTimer->AddEvent(TransformerEvent_Scalar(kSeconds, 1));
     _scaleTimer->OnPlay();
+}
+
+void Item::FollowTarget(Ref<Node> target) {
+    _followedFrom = target->Position();
+    _followedTarget = std::move(target);
+}
+
+Vec3 Item::TargetDrift(double elapsed) const {
+    if (!_followedTarget) return Vec3(0);
+    return Lerp(Vec3(0), _followedTarget->Position() - _followedFrom,
+                static_cast<float>(elapsed) / GameDefine::m_fQuestItem_MoveTime);
 }
 
 Task<> Item::Wait_ForCreate_ForQuest(int questIndex) {

@@ -93,6 +93,7 @@ bool PlayerBoardListener::FlyItemToOrder(int slotIndex, int questIndex, Ref<Node
     CellAt(slotIndex)->ReleaseItem();
     item->SetItemBoardLayer(Scene().TopLayer_ForQuest);
     item->SetItemImageCenterPosition_Bazier_ForQuest(item->GetNode().Position(), target->Position(), questIndex);
+    item->FollowTarget(target);
     return true;
 }
 

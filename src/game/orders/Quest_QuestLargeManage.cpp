@@ -190,9 +190,6 @@ void Quest_QuestLargeManage::OnButton_Claim() {
     const Ref<Node> secondTarget =
         _questInfo->need_item.size() > 1 ? Ref<Node>(_questItemImgs.at(1)->GetNode()) : nullptr;
 
-    // The items aim at where the card is now.
-    KillTweens(*_body);
-    _body->SetAnchoredPosition({0, 0});
     _dataStack->IsQuestClaimProcess = true;
     SetScrollAvailable(false);
     if (!Player().Quest->CompleteQuest(questIndex, _questItemImgs.at(0)->GetNode(), secondTarget)) {

@@ -102,8 +102,21 @@ std::vector<int> Quest_QuestManage::SortCards() {
 }
 
 void Quest_QuestManage::LateUpdate() {
+    MakeWayForFixtures();
     // One action can sort and deal the cards several times; only the outcome is animated.
     if (std::exchange(_haveCardsChanged, false)) AnimateCards();
+}
+
+void Quest_QuestManage::MakeWayForFixtures() {
+    const Ref<HorizontalLayoutGroup> row = m_pObject_Content->GetComponent<HorizontalLayoutGroup>();
+    float start = row->GetPadding().left;
+    for (int position = 0; position < kFirstCardPosition; ++position) {
+        const Node& fixture = m_pObject_Content->Child(position);
+        if (fixture.ActiveSelf()) start += fixture.Size().x + row->Spacing();
+    }
+    const float distance = std::exchange(_cardsStart, start) - start;
+    if (distance == 0) return;
+    for (const auto& card : _questManages) card->SlideFrom(distance);
 }
 
 void Quest_QuestManage::AnimateCards() {

@@ -75,6 +75,8 @@ private:
     std::vector<int> SortCards();
     /// Has each card glide from where its order last stood, and greets the guests who are new.
     void AnimateCards();
+    /// Has all cards glide when something before them has come or gone.
+    void MakeWayForFixtures();
     Task<> SnapToComplete(int questIndex);
     void CheckTutorial_Noraml() const;
 
@@ -83,6 +85,8 @@ private:
     std::vector<int> _canBeClearedQuest;
     /// Each order's place in the row of cards after the last refresh.
     OrderedMap<int, int> _lastPlaces;
+    /// Where the cards began in the last frame.
+    float _cardsStart = 0;
     bool _haveCardsChanged = false;
     bool _noQuest = false;
 };

@@ -1,5 +1,6 @@
 #include "game/orders/Quest_QuestRewardManage.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/core/EventDelegateManager.h"
@@ -7,12 +8,14 @@
 #include "game/orders/Quest_QuestLargeManage.h"
 #include "game/ui/DataStack_InGame.h"
 #include "game/ui/hud/UI_TopManage.h"
+#include "game/ui/kit/Style.h"
 
 namespace game {
 namespace {
 
 constexpr float kStartScale = 0.5f, kPeakScale = 1.5f;
 constexpr float kShortestDirection = 0.00001f;
+constexpr int kAboveHud = kit::Order::Hud + 1;
 
 }  // namespace
 
@@ -22,6 +25,7 @@ void Quest_QuestRewardManage::SetItemImageCenterPosition_Bazier_ForQuest(Ref<Que
     if (m_pItemText) m_pItemText->GetNode().SetActive(false);
     m_pItemObject = m_pItemImage->GetNode();
     m_pItemObject->SetParent(scene->TopLayer_ForQuest);
+    m_pItemObject->Add<Canvas>(kAboveHud);
 
     const UI_TopManage& top = *scene->TopManage;
     StartPath(isGold ? top.GetGoldIconPosition() : top.GetLevelIconPosition(), std::move(card));

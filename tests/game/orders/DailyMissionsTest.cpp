@@ -1,5 +1,3 @@
-#include "game/board/BoardManage.h"
-#include "game/board/Slot.h"
 #include "game/data/GameDefine.h"
 #include "game/orders/missions/DailyBoardIcon.h"
 #include "game/orders/missions/DailyMissionItem.h"
@@ -65,23 +63,13 @@ TEST_F(DailyMissionsTest, TheIconComesWithItsWaveAndNothingCountsBefore) {
 
 TEST_F(DailyMissionsTest, PlayingCountsAllSixKinds) {
     constexpr int kFruit = 101002, kGenerator = 100004, kCooker = 10004;
-    enum Cell { kLeftFruit, kRightFruit, kGeneratorCell, kCookerCell, kIngredient };
+    enum { kLeftFruit, kRightFruit, kGeneratorCell, kCookerCell, kIngredient };
     StartAtWave(kMissionWave, [] {
         for (const int itemIndex : {kFruit, kFruit, kGenerator, kCooker, kFruit}) Put(itemIndex);
         Supply(Shown().front());
     });
-    const auto cell = [](int slot) -> const Node& {
-        return Scene().BoardManage->GetSlotObject_bySlotIndex(slot)->GetNode();
-    };
-    const auto tapTwice = [&](int slot) {
-        for (int tap = 0; tap < 2; ++tap) {
-            Play().Tap(cell(slot));
-            Play().Wait(0.5);
-        }
-    };
 
-    Play().Drag(cell(kLeftFruit), cell(kRightFruit));
-    Play().Wait(0.6);
+    DragItem(kLeftFruit, kRightFruit);
     EXPECT_EQ(Count(Merge), 1);
 
     Play().Tap("Sell");
@@ -89,15 +77,16 @@ TEST_F(DailyMissionsTest, PlayingCountsAllSixKinds) {
     Play().Tap("Undo");
     EXPECT_EQ(Count(SellItem), 0);
 
-    tapTwice(kGeneratorCell);
+    TapCell(kGeneratorCell);
+    TapCell(kGeneratorCell);
     EXPECT_EQ(Count(UseEnergy), 1);
 
-    Play().Drag(cell(kIngredient), cell(kCookerCell));
-    Play().Wait(0.6);
-    Player().Cooker->StartCook_byKey(Player().Cooker->GetCookerData().Keys().at(0));
+    DragItem(kIngredient, kCookerCell);
+    Play().Tap("Ready/Start");
     Play().Wait(60);
     EXPECT_EQ(Count(PlayTime), 1);
-    tapTwice(kCookerCell);
+    TapCell(kCookerCell);
+    TapCell(kCookerCell);
     EXPECT_EQ(Count(UseCooker), 1);
 
     ServeLeftmost();
@@ -120,7 +109,7 @@ TEST_F(DailyMissionsTest, EachMissionPaysOnceAndThePayIsSaved) {
         Row(type).GetReward();
     }
 
-    ReturnAfterKill();
+    RestartOnBoard();
     const UserData& user = *Player().UserData;
     EXPECT_EQ(user.Gold(), before.Gold + Pay(SellItem));
     EXPECT_EQ(user.Jewel(), before.Jewel + Pay(QuestComplete));
@@ -179,7 +168,7 @@ TEST_F(DailyMissionsTest, MidnightStartsTheOpenPageOverOnce) {
 
     Missions().AddMissoinCount(SellItem, 1);
     Play().Wait(5);
-    ReturnAfterKill();
+    RestartOnBoard();
     EXPECT_EQ(Count(SellItem), 1);
 }
 
@@ -200,7 +189,7 @@ TEST_F(DailyMissionsTest, AStartOnTheNextDayShowsNothingOfYesterday) {
     Open();
     Claim(SellItem);
 
-    ReturnAfterKill(TimeSpan::FromDays(1));
+    RestartOnBoard(TimeSpan::FromDays(1));
     EXPECT_FALSE(HasRedDot());
     Open();
     EXPECT_EQ(Look(SellItem), eStateList::Normal);

@@ -16,7 +16,7 @@ namespace {
 using testing::ElementsAre;
 
 /// Three orders on show, more in the queue, and a reward.
-constexpr int kBusyWave = 27;
+constexpr int kBusyWave = 38;
 /// One order each; only the second wave has a reward.
 constexpr int kPlainWave = 5, kRewardWave = 9;
 constexpr int kFruit = 101002, kBigFruit = 101003, kDrink = 111002, kBigDrink = 111003;
@@ -114,6 +114,29 @@ TEST_F(OrderStripTest, AClaimPaysOnceTakesTheItemsAndCallsTheNextGuest) {
     EXPECT_TRUE(Play().Find("TopLayer_ForQuest/JumpingGift")) << "the gift flies on while its card is reused";
 }
 
+TEST_F(OrderStripTest, AStoredItemServesAnOrderAndFindsACardThatHasMovedMeanwhile) {
+    StartAtWave(kBusyWave, [] {
+        Need(Shown().at(0), {{kFruit, 1}});
+        EditOrder(Shown().at(0)).reward_item_id = {kDrink};
+        Put(kFruit);
+    });
+    Play().Drag(Cell(0).GetNode(), *Scene().InventoryButtonPanel);
+    Settle();
+    ASSERT_TRUE(Items().empty());
+
+    const Ref<Quest_QuestLargeManage> card = Strip().FindCard(Shown().at(0));
+    const Vec3 before = card->GetFirstItemPos();
+    TapServe(Shown().at(0));
+    const Ref<Item> flying = Scene().TopLayer_ForQuest->GetComponentInChildren<Item>();
+    const Vec3 target = card->GetFirstItemPos();
+    EXPECT_GT(target.x, before.x + 100) << "the reward stack has appeared before the card";
+    EXPECT_TRUE(Play().WaitUntil([&] { return glm::distance(flying->GetNode().Position(), target) < 20; }, 1));
+
+    Play().Wait(kClaimSeconds);
+    EXPECT_TRUE(IsBoardFree());
+    EXPECT_EQ(Player().Board->GetExistQuestItemCount(kFruit), 0);
+}
+
 TEST_F(OrderStripTest, AnOrderWithoutGoldOrExperienceStillLeaves) {
     StartAtWave(1, [] {
         EditOrder(1).reward_gold = -1;
@@ -183,7 +206,7 @@ TEST_F(OrderStripTest, AKillInTheMiddleOfAWavesLastClaimLosesNothing) {
     StartAtWave(kRewardWave, SupplyWave);
     const int gold = Player().UserData->Gold() + Order(Shown().front()).reward_gold;
     TapServe(Shown().front());
-    ReturnAfterKill();
+    RestartOnBoard();
     EXPECT_EQ(Player().UserData->Gold(), gold);
 
     Play().Tap("WaveButton");
@@ -204,13 +227,13 @@ TEST_F(OrderStripTest, TheClosingSignGoesUpOnceAfterTheLastWave) {
     const int children = Strip().m_pObject_Content->ChildCount();
     Player().Quest->SetNextQuestWave();
     EXPECT_EQ(Strip().m_pObject_Content->ChildCount(), children);
-    ReturnAfterKill();
+    RestartOnBoard();
     EXPECT_TRUE(Play().Shows("Everyone is served"));
 }
 
 TEST_F(OrderStripTest, TheRewardStackHandsOutTheNewestUntilTheBoardIsFull) {
     StartAtWave(kPlainWave, [] {
-        Put(kDrink, kSlots - 2);
+        Put(kDrink, BoardDataItem::kSlotCount - 2);
         Player().RewardList->AddRewardItems({kBigDrink, kFruit, kBigFruit});
     });
     const RewardListButton& button = *Strip()._rewardListButton;
@@ -222,9 +245,9 @@ TEST_F(OrderStripTest, TheRewardStackHandsOutTheNewestUntilTheBoardIsFull) {
     EXPECT_TRUE(Play().Shows(Localization::Get("toast_message_full_board")));
     EXPECT_FALSE(button._multipleBG->ActiveSelf());
 
-    ReturnAfterKill();
-    EXPECT_EQ(Player().Board->GetItemIndex_byKey(kSlots - 2), kBigFruit);
-    EXPECT_EQ(Player().Board->GetItemIndex_byKey(kSlots - 1), kFruit);
+    RestartOnBoard();
+    EXPECT_EQ(Player().Board->GetItemIndex_byKey(BoardDataItem::kSlotCount - 2), kBigFruit);
+    EXPECT_EQ(Player().Board->GetItemIndex_byKey(BoardDataItem::kSlotCount - 1), kFruit);
     EXPECT_EQ(Player().RewardList->GetFrontItemIndex(), kBigDrink);
 }
 

@@ -6,18 +6,16 @@
 #include "game/orders/Quest_QuestManage.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/DataStack_InGame.h"
-#include "tests/play/EnterGame.h"
-#include "tests/play/PlayTest.h"
+#include "tests/play/BoardPlayTest.h"
 
 namespace game {
 
 /// A player who has finished the tutorial, in the board view of a chosen wave.
-class OrdersFixture : public PlayTest {
+class OrdersFixture : public BoardPlayTest {
 protected:
     /// Long enough for the items to fly in and the pay to fly out.
     static constexpr double kClaimSeconds = 1.3;
 
-    static InfoManager& Player() { return *InfoManager::Instance(); }
     static DataStack_InGame& Scene() { return *DataStack_InGame::Current(); }
     static Quest_QuestManage& Strip() { return *Scene().QuestManage; }
     static int Wave() { return Player().Quest->GetCurrentQuestWaveIndex(); }
@@ -26,25 +24,12 @@ protected:
 
     /// The board and the reward stack are empty, unless `prepare` fills them.
     void StartAtWave(int wave, const Action& prepare = {}) {
-        EnterGameAsRegular(Play(), [&] {
-            for (int slot = 0; slot < kSlots; ++slot) Player().Board->DeleteSlotData_byKey(slot);
-            Player().RewardList->CreateData();
-            Player().Quest->ApplyData(MakeShared<QuestDataItem>(QuestDataItem{.CurrentQuestWave = wave}));
+        StartWith({}, [&] {
+            SetOrders(wave, {});
             Player().Quest->CheckNewQuestData();
             if (prepare) prepare();
         });
-        OpenBoard();
-    }
-
-    void OpenBoard() {
-        Scene().ChangeGameView(true);
-        Play().Wait(0.7);
-    }
-
-    void ReturnAfterKill(TimeSpan closedFor = {}) {
-        Play().KillAndRestart(closedFor);
-        EnterGame(Play());
-        OpenBoard();
+        Settle();
     }
 
     // These write records only, so they belong in `prepare`.
@@ -64,8 +49,6 @@ protected:
         Play().Tap(Strip().FindClaimableCard()->_claimButton->GetNode());
         Play().Wait(kClaimSeconds + 0.6);
     }
-
-    static constexpr int kSlots = 63;
 };
 
 }  // namespace game

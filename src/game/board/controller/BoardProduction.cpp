@@ -158,6 +158,7 @@ void BoardManage::CreateItemFromInventoryToQuest(int nQuestIndex, int nItemIndex
     item->Init_ForQuest(nItemIndex);
     item->SetItemImageCenterPosition_Bazier_ForQuest(Scene().InventoryButtonPanel->Position(),
                                                      pTargetObject->Position(), nQuestIndex);
+    item->FollowTarget(pTargetObject);
 }
 
 }  // namespace game
