@@ -37,7 +37,6 @@ constexpr Range kRanges[] = {
     {"mainboard_init_generate_recharge_limit", 21, 22},
     {"mainboard_init_generate_recharge_cooltime"},
     {"shop_daily_deal_refresh_jewel_cost"},
-    {"shop_daily_deal_refresh_ads_daily_limit", 0},
     {"shop_active_level"},
     {"server_api_recall_limit"},
     {"server_board_data_save_interval_sec"},

@@ -172,6 +172,40 @@ void CheckFirstLevelUp(Findings& findings) {
     }
 }
 
+/// Stray gold would make a housing quest affordable too early, and a timed chest starts a lesson of its own.
+void CheckGifts(RowCheck row, std::string_view column, const std::vector<int>& gifts) {
+    const auto isGold = [](int item) {
+        return Metadata::IngameItem.GetInfo(item)->used_reward_type() == RewardType::Gold;
+    };
+    for (const int gift : gifts) {
+        const auto item = Metadata::IngameItem.GetInfo(gift);
+        row.Require(!isGold(gift) && std::ranges::none_of(item->created_items(), isGold) && item->openned_time() <= 0,
+                    column, fmt::format("{} brings gold or a timed chest into the tutorial", gift));
+    }
+}
+
+void CheckAllGifts(Findings& findings) {
+    int experience = 0;
+    for (int idx = 1; idx <= kTutorialOrders; ++idx) {
+        experience += Order(idx).reward_exp;
+        CheckGifts({findings, Metadata::IngameQuest, idx}, "reward_item_id", Order(idx).reward_item_id);
+        // The last wave pays when the tutorial is over.
+        if (idx == kTutorialOrders) continue;
+        CheckGifts({findings, Metadata::IngameQuestWave, idx}, "reward_items",
+                   Metadata::IngameQuestWave.GetInfo(idx)->reward_items);
+    }
+    for (const auto& [order, quest] : kHousingAfterOrder) {
+        experience += std::max(Housing(quest).reward_exp, 0);
+        CheckGifts({findings, Metadata::OutGameQuest, quest}, "reward_item_id", Housing(quest).reward_item_id);
+    }
+    if (const int item = Metadata::OutGameQuestWave.GetInfo(1)->reward_item; item > 0)
+        CheckGifts({findings, Metadata::OutGameQuestWave, 1}, "reward_item", {item});
+    for (int level = Metadata::UserLevel.GetUserLevel_byEXPAmount(experience).front(); level > 1; --level) {
+        CheckGifts({findings, Metadata::UserLevel, level}, "free_reward_items",
+                   Metadata::UserLevel.GetFreeRewardsByLevel(level).Keys());
+    }
+}
+
 /// The first generators rest for hours, so neither they nor the energy may run out.
 void CheckSupplies(Findings& findings) {
     std::map<std::string, int> tapsByChain;
@@ -204,6 +238,7 @@ void CheckTutorial(Findings& findings) {
     CheckOrders(findings);
     CheckHousingPrices(findings);
     CheckFirstLevelUp(findings);
+    CheckAllGifts(findings);
     CheckSupplies(findings);
 }
 

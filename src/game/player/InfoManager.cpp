@@ -54,6 +54,7 @@ void InfoManager::Update() {
     UserData->Update();
     DailyQuest->Update(Time::DeltaTime());
     Quest->Update();
+    Shop->Update();
     Board->Update();
     Cooker->Update();
 }

@@ -46,6 +46,8 @@ TEST_F(ContentTest, TheCheckerFindsTraps) {
         {{"IngameQuest", "30", "need_item", "22006"}, "IngameQuest, row 30"},
         {{"IngameQuestWave", "24", "reward_items", "130003"}, "cannot be made by wave 25"},
         {{"IngameQuestWave", "8", "reward_items", "21"}, "IngameQuestWave, row 8, column reward_items"},
+        {{"IngameQuestWave", "6", "reward_items", "2001"}, "row 6, column reward_items: 2001 brings gold"},
+        {{"UserLevel", "4", "free_reward_items", "1031_1", "level"}, "row 4, column free_reward_items"},
         {{"OutGameQuest", "3", "need_count", "30"}, "exactly with order 8"},
         {{"OutGameQuest", "24", "need_count", "99999"}, "OutGameQuest, row 24, column need_count"},
         {{"UserLevel", "25", "need_exp", "1", "level"}, "UserLevel, row 25, column need_exp"},

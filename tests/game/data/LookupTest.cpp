@@ -101,6 +101,11 @@ TEST_F(LookupTest, DealsPreferWhatOrdersNeed) {
     EXPECT_NE(deals.GetItemIndex_bySlot(2), 101004);
     EXPECT_THAT(player.orderSlots, ElementsAre(3));
 
+    player.open = {2};
+    player.onSale = {111004};
+    deals.UpdateDailyItemRate();
+    EXPECT_NE(deals.GetItemIndex_bySlot(2), 111004) << "the other need is a dish";
+
     player.open = {1, 2};
     player.onSale = {101004};
     for (int draw = 0; draw < 10; ++draw) EXPECT_EQ(deals.GetItemIndex_bySlot(2), 111004);

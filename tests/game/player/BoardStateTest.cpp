@@ -1,3 +1,4 @@
+#include "game/player/save/SaveCodec.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace game {
@@ -230,6 +231,27 @@ TEST_F(BoardStateTest, TheInventorySortsUsefulItemsFirstAndKeepsTiesInOrder) {
     EXPECT_THAT(items(), ElementsAre(kBlueberry, 1, kStrawberry));
     inventory.SetSortInventory(InventorySortType::Level);
     EXPECT_THAT(items(), ElementsAre(kStrawberry, kBlueberry, 1));
+}
+
+TEST_F(BoardStateTest, ARestoreListsTheSlotsOnSaleForTheRestoredPlayer) {
+    ASSERT_TRUE(Player().ServerDataManager->Server_SyncSaveData(
+        {{"Inventory", SaveCodec::Compression(R"({"OpenInventoryTableSlotIndex":[1,2,3,4,5,6]})"), 9},
+         {"User", SaveCodec::Compression(R"({"Level":6})"), 9}}));
+    EXPECT_THAT(Player().Inventory->inventoryDataItem->RemainInventorySlotJewelCount,
+                ElementsAre(Metadata::Inventory.GetInfo(8)->jewel_cost));
+}
+
+TEST_F(BoardStateTest, HighlightsLeaveOutDustAndTheBottomRow) {
+    ClearBoard();
+    for (int index = 0; index < 56; ++index) Place(index, kBlueberry).IsDust = true;
+    for (const int index : {10, 22, 26, 45}) Slot(index).IsDust = false;
+    EXPECT_EQ(Board().GetFirstEmptySlotIndex(), 10);
+    EXPECT_EQ(Board().GetLastEmptySlotIndex(), 45);
+    EXPECT_EQ(Board().GetOutSideSlotIndex(), glm::vec4(22, 26, 10, 45));
+
+    for (const int index : {10, 22, 45}) Slot(index).IsBox = true;
+    Place(60, kBlueberry);
+    EXPECT_EQ(Board().GetRandomInventoryStoreItemUID(), Slot(26).UID);
 }
 
 TEST_F(BoardStateTest, EachInventorySlotIsOnSaleOnce) {

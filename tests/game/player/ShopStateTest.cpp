@@ -69,15 +69,30 @@ TEST_F(ShopStateTest, OnlyEndedPeriodsStartOver) {
     EXPECT_THAT(counts(), ElementsAre(0, 0, 2)) << "days away";
 }
 
-TEST_F(ShopStateTest, AdRerollsAreCountedPerDay) {
+TEST_F(ShopStateTest, PeriodsFollowTheClockWhenFramesDoNot) {
+    clock_.Set(DateTime(2027, 1, 4, 23, 59));
     Shop().ShopDataInit();
+    Shop().AddDailyFreeItemBuyCount(1);
+    Sleep(-3600);
+    PlayFor(120);
+    EXPECT_EQ(Shop().GetDailyFreeItemBuyCount(1), 1) << "clock set back while playing";
+
+    Sleep(8 * 3600);
+    Frame();
+    EXPECT_EQ(Shop().GetDailyFreeItemBuyCount(1), 0) << "the machine slept through midnight";
+    EXPECT_EQ(EndOf(CyclePackageType::Daily), DateTime(2027, 1, 6));
+
+    Shop().AddDailyFreeItemBuyCount(1);
+    PlayFor(3600);
+    EXPECT_EQ(Shop().GetDailyFreeItemBuyCount(1), 1) << "the overtaken timer must not renew it again";
+}
+
+TEST_F(ShopStateTest, AnAdRerollStartsAFreshWindow) {
+    Shop().ShopDataInit();
+    Shop().AddDailyDealItemBuyCount(1);
     Shop().AddRefreshDailyDeal_byAD();
     Shop().InitDailyDealItemData();
-    clock_.Set(DateTime(2027, 1, 4, 23));
-    Shop().CheckShopDataTimer();
-    EXPECT_EQ(Shop().GetRefreshDailyDeal_byAD(), 1);
-    clock_.Set(DateTime(2027, 1, 5));
-    Shop().CheckShopDataTimer();
+    EXPECT_EQ(Shop().GetDailyDealItemBuyCount(1), 0);
     EXPECT_EQ(Shop().GetRefreshDailyDeal_byAD(), 0);
 }
 

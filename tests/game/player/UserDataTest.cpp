@@ -86,6 +86,16 @@ TEST_F(UserDataTest, TheWalletNeverOverdrawsOrOverflows) {
     EXPECT_EQ(User().Gold(), INT_MAX);
 }
 
+TEST_F(UserDataTest, GoldSurvivesAKillWithoutCostingAnUpload) {
+    online_->uploads.clear();
+    User().AddGold(30);
+    Restart();
+    User().SubGold(10);
+    Restart();
+    EXPECT_EQ(User().Gold(), 20);
+    EXPECT_THAT(online_->uploads, IsEmpty());
+}
+
 TEST_F(UserDataTest, ExperienceGivesOneLevelACall) {
     User().AddExp(Metadata::UserLevel.GetInfo(1)->need_exp + Metadata::UserLevel.GetInfo(2)->need_exp + 1);
     EXPECT_EQ(User().GetLevel(), 2);

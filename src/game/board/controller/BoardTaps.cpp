@@ -26,11 +26,7 @@ Vec3 Pay(RewardType currency, int amount) {
     switch (currency) {
         case RewardType::Jewel: User().AddJewel(amount); return bar.GetJewelIconPosition();
         case RewardType::Energy: User().AddEnergy(amount); return bar.GetEnergyIconPosition();
-        default:
-            User().AddGold(amount);
-            // Gold does not save itself.
-            User().SaveLocalData();
-            return bar.GetGoldIconPosition();
+        default: User().AddGold(amount); return bar.GetGoldIconPosition();
     }
 }
 

@@ -27,17 +27,18 @@ std::vector<int> NeededItems() {
 
 /// The needed items that a slot may offer.
 std::vector<int> OrderItemsFor(int slot) {
+    if (slot != kFirstOrderSlot && slot != kSecondOrderSlot) return {};
+
     const auto player = Metadata::PlayerProgress();
     std::vector<int> items = NeededItems();
-    const bool takesOrderItems = slot == kFirstOrderSlot || (slot == kSecondOrderSlot && items.size() >= 2);
-    if (!takesOrderItems) return {};
-
     std::erase_if(items,
                   [&](int item) { return !player->IsGainedItem(item) || Metadata::IngameCooker.IsCookItem(item); });
-    if (slot == kSecondOrderSlot && items.size() >= 2) {
-        const auto onSale = std::ranges::find_if(items, [&](int item) { return player->IsDailyDealOnSale(item); });
-        if (onSale != items.end()) items.erase(onSale);
-    }
+    if (slot == kFirstOrderSlot) return items;
+
+    // A lone item has gone to the first order slot.
+    if (items.size() < 2) return {};
+    const auto onSale = std::ranges::find_if(items, [&](int item) { return player->IsDailyDealOnSale(item); });
+    if (onSale != items.end()) items.erase(onSale);
     return items;
 }
 

@@ -36,7 +36,7 @@ bool Pay(const Mission& mission) {
         case RewardType::Time_Skip_Cooking: player->UserData->AddCookBoost(amount, "DAILY_QUEST"); return true;
         case RewardType::Gold:
             player->UserData->AddGold(amount);
-            // Unlike the others, gold does not save itself.
+            // Unlike the others, gold does not upload itself.
             player->UserData->SaveData();
             return true;
         case RewardType::Item:

@@ -86,8 +86,9 @@ void UserData::PatchAddedData() {
 }
 
 void UserData::AddGold(int nGold) {
-    AddSaturating(userDataItem->Gold, nGold);
-    RefreshCurrency();
+    int gold = Gold();
+    AddSaturating(gold, nGold);
+    SetGold(gold);
 }
 
 void UserData::SubGold(int amount) {
@@ -96,6 +97,7 @@ void UserData::SubGold(int amount) {
 
 void UserData::SetGold(int nGold) {
     userDataItem->Gold = nGold;
+    SaveLocalData();
     RefreshCurrency();
 }
 

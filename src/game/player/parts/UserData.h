@@ -35,7 +35,7 @@ public:
     bool PossibleUseGold(int cost) const { return Gold() >= cost; }
     bool PossibleUseJewel(int cost) const { return Jewel() >= cost; }
     bool PossibleUserCookBoost(int cost) const { return CookBoost() >= cost; }
-    /// Gold changes do not save; they travel with the next save.
+    /// Gold changes are saved on the device, with whatever was traded for them, and travel with the next upload.
     void AddGold(int nGold);
     void SubGold(int amount);
     void SetGold(int nGold);

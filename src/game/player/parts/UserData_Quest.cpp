@@ -106,8 +106,6 @@ bool UserData_Quest::CompleteQuest(int questIndex, Ref<Node> firstQuestItem, Ref
     CloseOrder(questIndex);
 
     RebuildNeeds();
-    // Gold does not save itself.
-    Player().UserData->SaveLocalData();
     SaveData();
     Player().Board->SaveData(true);
     Player().Inventory->SaveData();

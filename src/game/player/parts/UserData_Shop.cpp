@@ -140,7 +140,23 @@ void UserData_Shop::ResumeSection(ShopItemType eType) {
 }
 
 void UserData_Shop::ArmTimer(TimerType timer, std::int64_t endTicks, void (UserData_Shop::*onDone)()) {
-    TimerManager::Instance()->AddTimer(timer, DateTime(endTicks), [this, onDone](const auto&) { (this->*onDone)(); });
+    m_periods.Set(timer, {endTicks, onDone});
+    TimerManager::Instance()->AddTimer(timer, DateTime(endTicks), [this, timer, endTicks, onDone](const auto&) {
+        // Frame time gets ahead of a clock that was set back.
+        if (!RenewIfOver(timer)) ArmTimer(timer, endTicks, onDone);
+    });
+}
+
+bool UserData_Shop::RenewIfOver(TimerType timer) {
+    const Period period = m_periods.At(timer);
+    if (DateTime::Now() < DateTime(period.endTicks)) return false;
+    m_periods.Remove(timer);
+    (this->*period.onDone)();
+    return true;
+}
+
+void UserData_Shop::Update() {
+    for (const TimerType timer : m_periods.Keys()) RenewIfOver(timer);
 }
 
 void UserData_Shop::InitCyclePackageData() {
@@ -164,10 +180,7 @@ void UserData_Shop::InitDailyFreeItemData() {
 
 void UserData_Shop::InitDailyDealItemData() {
     DailyDealData& section = shopDataItem->DailyDealData;
-    // The ad re-rolls have a daily limit, so their count outlives the windows of one day.
-    const bool isSameDay = section.DailyDealEndTimeTick > DateTime::Today().Ticks();
-    section = {.RefreshCount = isSameDay ? section.RefreshCount : 0,
-               .DailyDealItemBuyCount = NoPurchases(kDealDrawOrder.size()),
+    section = {.DailyDealItemBuyCount = NoPurchases(kDealDrawOrder.size()),
                .DailyDealEndTimeTick = EndOfDealWindow().Ticks()};
     Metadata::ShopItemDailyDeal.UpdateDailyItemRate();
     for (const int slot : kDealDrawOrder)

@@ -38,6 +38,8 @@ public:
     void CheckShopDataTimer();
     /// The same for one of DailyFree, DailyDeal, MagicCard and Chest.
     void CheckShopDataTimer(ShopItemType eType);
+    /// Renews the sections whose period is over; once per frame. Their timers count frames and miss a machine's sleep.
+    void Update();
 
     // Each starts a fresh period. None saves or arms a timer.
     void InitCyclePackageData();
@@ -73,7 +75,7 @@ public:
     void SetDailyDealItemIsQuestItem(int slot);
     bool IsQuestItem(int slot) const;
     bool IsAlreadyDailyDealItem(int itemIndex) const;
-    /// Re-rolls paid with an ad are counted per calendar day.
+    /// The count belongs to the deal window, so a re-roll clears it again: ad re-rolls have no limit.
     void AddRefreshDailyDeal_byAD();
     int GetRefreshDailyDeal_byAD() const { return shopDataItem->DailyDealData.RefreshCount; }
 
@@ -116,13 +118,22 @@ public:
     Shared<ShopDataItem> shopDataItem;
 
 private:
+    struct Period {
+        std::int64_t endTicks = 0;
+        void (UserData_Shop::*onDone)() = nullptr;
+    };
+
     void ResumeCycle(CyclePackageType cycleType);
     void RenewCycle(CyclePackageType cycleType);
     void ResumeSection(ShopItemType eType);
     void ArmTimer(TimerType timer, std::int64_t endTicks, void (UserData_Shop::*onDone)());
+    bool RenewIfOver(TimerType timer);
     void CountPurchase(OrderedMap<int, int>& counts, int slot);
     bool OfferPackage(const ShopIAPInfo::Info& package);
     bool ChoosePackageItems(const ShopIAPInfo::Info& package);
+
+    /// The periods whose timers are armed.
+    OrderedMap<TimerType, Period> m_periods;
 };
 
 }  // namespace game

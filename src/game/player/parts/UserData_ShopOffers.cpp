@@ -21,11 +21,7 @@ constexpr int kSelectByProgress = 2;
 bool GrantVideoBonus(InfoManager& player, const VideoBonusInfo::Info& step) {
     switch (step.reward_type) {
         case RewardType::Jewel: player.UserData->AddJewel(step.reward_count); return true;
-        case RewardType::Gold:
-            player.UserData->AddGold(step.reward_count);
-            // Gold does not save itself.
-            player.UserData->SaveLocalData();
-            return true;
+        case RewardType::Gold: player.UserData->AddGold(step.reward_count); return true;
         case RewardType::Energy: player.UserData->AddEnergy(step.reward_count); return true;
         case RewardType::Time_Skip_Cooking: player.UserData->AddCookBoost(step.reward_count, ""); return true;
         case RewardType::Item: return player.RewardList->AddRewardItem(step.reward_id);
