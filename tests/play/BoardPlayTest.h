@@ -24,14 +24,19 @@ protected:
     /// player's state before the scene loads.
     void StartWith(const Layout& items, const Action& prepare = {}) {
         EnterGameAsRegular(Play(), [&] {
-            for (const auto& [index, item] : Metadata::IngameItem.infos)
-                Player().UserData->userDataItem->GainedItemCollections.Set(index, true);
+            FindEveryItem();
             while (Player().RewardList->GetCurrentItemCount() > 0) Player().RewardList->RemoveRewardItem();
             for (int slot = 0; slot < BoardDataItem::kSlotCount; ++slot) Player().Board->DeleteSlotData_byKey(slot);
             for (const auto& [slot, item] : items) Player().Board->CreateSlotData_byCreateItem(slot, item);
             if (prepare) prepare();
         });
         ShowBoard();
+    }
+
+    /// For `prepare`: spares the player the popups that present new items.
+    static void FindEveryItem() {
+        for (const auto& [index, item] : Metadata::IngameItem.infos)
+            Player().UserData->userDataItem->GainedItemCollections.Set(index, true);
     }
 
     /// For `prepare`: makes this the running wave, with just these orders.

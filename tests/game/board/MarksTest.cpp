@@ -1,0 +1,52 @@
+#include "tests/game/board/BoardTest.h"
+
+namespace game {
+namespace {
+
+using MarksTest = BoardTest;
+
+TEST_F(MarksTest, OrderItemsAreTickedAndBrightenWhenTheOrderIsComplete) {
+    StartWith({{0, kFruit3}, {1, kDrink1}, {2, kFruit1}, {62, kBasket}}, [] {
+        SetOrders(5, {5});
+        PutInBubble(2);
+    });
+    EXPECT_EQ(Board().GetSlotColorType(0), SlotColor::HalfClearQuest);
+    for (const int slot : {0, 1, 2}) EXPECT_EQ(Cell(slot).FindChildItem()->_slotCheck->ActiveSelf(), slot == 0);
+    Use(62);
+    EXPECT_EQ(Board().GetSlotColorType(0), SlotColor::ClearQuest);
+    EXPECT_TRUE(Cell(54).FindChildItem()->_slotCheck->ActiveSelf());
+}
+
+TEST_F(MarksTest, ALevelOpensItsOwnCellsAndTakesTheirMark) {
+    EnterGameAsRegular(Play(), [] { Player().UserData->userDataItem->Level = 4; });
+    const Ref<Node> marks = Play().Find("TopLayer_LockMark");
+    const int before = marks->ChildCount();
+    ASSERT_TRUE(Cell(56).IsLock());
+
+    Player().UserData->LevelUp();
+    Settle();
+    EXPECT_FALSE(Cell(56).IsLock());
+    EXPECT_TRUE(Cell(7).IsLock());
+    EXPECT_EQ(marks->ChildCount(), before - 1);
+    ExpectSavedBoard(Items());
+}
+
+TEST_F(MarksTest, TheTopLayerKnowsWhereTheCellsAre) {
+    StartWith({});
+    const TopLayerManage& top = *DataStack_InGame::Current()->TopLayerManage;
+    for (const int slot : {0, 6, 31, 56})
+        EXPECT_EQ(top.GetNode().TransformPoint(top.GetPosition_bySlotIndex(slot)), Cell(slot).Position());
+}
+
+TEST_F(MarksTest, TutorialStepsPointOnlyAtItemsThatHaveTheirButton) {
+    StartWith({{0, kSlowChest}, {1, kTrolley}, {2, kSlowChest}, {3, kOpenChest}, {4, kSlowChest}, {5, kFruit4}}, [] {
+        PutInBubble(0);
+        Record(2).ChestOpened = true;
+    });
+    EXPECT_EQ(Board().GetAnyNormalSlotIndex(), 1);
+    EXPECT_EQ(Board().GetAnyChestSlotIndex(), 4);
+    EXPECT_EQ(Board().GetAnySellableSlotIndex(), 5);
+}
+
+}  // namespace
+}  // namespace game
