@@ -136,7 +136,7 @@ void PickingComponent::Lift(Slot& cell) {
     _draggedRecord = cell.Record();
     cell.SetItemTopLayer();
     cell.FindChildItem()->GetNode().SetLocalScale(kLiftScale);
-    if (Metadata::IngameItemSpecialMerge.infos.Contains(_draggedRecord->SpecialMergeIndex))
+    if (Scene().DimBoardManage && Metadata::IngameItemSpecialMerge.infos.Contains(_draggedRecord->SpecialMergeIndex))
         Scene().DimBoardManage->SetInVisiableSlot(_draggedRecord->SpecialMergeIndex);
     Board().StopAllHintTimer();
     Board().OnSetSelectMarkDisable();
@@ -190,7 +190,7 @@ void PickingComponent::OnEndDrag(const PointerEventData& event) {
     SetMergeTarget(nullptr);
     const Shared<SlotDataItem> dragged = std::exchange(_draggedRecord, nullptr);
     if (!dragged) return;
-    if (dragged->SpecialMergeIndex != -1) Scene().DimBoardManage->SetVisiableSlot();
+    if (Scene().DimBoardManage && dragged->SpecialMergeIndex != -1) Scene().DimBoardManage->SetVisiableSlot();
     if (source) Drop(*source, target);
     Board().RefreshIngameHint();
 }

@@ -44,12 +44,12 @@ TEST_F(DropTest, TheItemFollowsTheFingerAndItsPartnerLightsUp) {
 }
 
 TEST_F(DropTest, AnItemReturnsFromWhereItCannotGo) {
-    const Layout items{{31, kFruit1}, {30, kFruit1}, {32, kFruit1}};
+    const Layout items{{31, kFruit1}, {25, kFruit1}, {32, kFruit1}};
     StartWith(items, [] {
-        Record(30).IsBox = true;
+        Record(25).IsBox = true;
         Record(32).IsLock = true;
     });
-    DragItem(31, 30);
+    DragItem(31, 25);
     DragItem(31, 32);
     Play().Drag(Vec2(Cell(31).Position()), Vec2(540, 1900));
     Settle();
@@ -58,7 +58,7 @@ TEST_F(DropTest, AnItemReturnsFromWhereItCannotGo) {
     ExpectBoard(items);
 
     Listen();
-    DragItem(30, 0);
+    DragItem(25, 0);
     EXPECT_THAT(sounds_, ElementsAre("not_available_slot_touch"));
     ExpectBoard(items);
 }
@@ -96,7 +96,7 @@ TEST_F(DropTest, TheMergeSoundClimbsWithinAChainAndRestartsInAnother) {
 
 TEST_F(DropTest, ABubbleCopyIsAWholeItemThatNeverMergesAndBurstsInTime) {
     StartWith({{8, kSlowChest}, {9, kSlowChest}}, [] { SetOrders(GameDefine::open_questwave_bubble, {22}); });
-    constexpr int kBetterChest = kSlowChest + 1;
+    static constexpr int kBetterChest = kSlowChest + 1;
     const auto makeBubblesCertain = [] {
         auto& row = Metadata::IngameItem.infos.At(kBetterChest);
         row.bubble_probability = 9999;
@@ -214,6 +214,19 @@ TEST_F(DropTest, ADragThatEndsWithTheInventoryOpenLeavesTheBoardAlive) {
     ExpectBoard({{0, kFruit1}, {1, kFruit1}});
     DragItem(0, 1);
     ExpectBoard({{1, kFruit2}});
+}
+
+TEST_F(DropTest, TheInventoryButtonStoresAnItemButNotABubble) {
+    StartWith({{0, kFruit1}, {1, kDrink1}}, [] {
+        SetOrders(21, {22});
+        PutInBubble(1);
+    });
+    for (const int slot : {0, 1}) {
+        Play().Drag(Cell(slot).GetNode(), *Play().Find("InventoryButton"));
+        Settle();
+    }
+    ExpectSavedBoard({{1, kDrink1}});
+    EXPECT_EQ(Player().Inventory->GetQuestItemCount_byKey(kFruit1), 1);
 }
 
 TEST_F(DropTest, ABlockedBoardTakesNoInput) {

@@ -23,7 +23,7 @@ TEST_F(MarksTest, ALevelOpensItsOwnCellsAndTakesTheirMark) {
     const int before = marks->ChildCount();
     ASSERT_TRUE(Cell(56).IsLock());
 
-    Player().UserData->LevelUp();
+    Player().UserData->AddExp(Metadata::UserLevel.infos.At(4).need_exp);
     Settle();
     EXPECT_FALSE(Cell(56).IsLock());
     EXPECT_TRUE(Cell(7).IsLock());

@@ -88,8 +88,11 @@ TEST_F(TapTest, ADisposableBreaksAtItsLastUseAndMayLeaveAnItem) {
     });
     Use(0);
     TapCell(0);
-    Use(62);
-    EXPECT_EQ(Player().Views().Panels->CurrentSelectedSlot(), -1);
+    const std::string crate = Metadata::IngameItem.GetInfo(kFruitCrate)->Name();
+    TapCell(62);
+    EXPECT_TRUE(Play().Shows(crate));
+    TapCell(62);
+    EXPECT_FALSE(Play().Shows(crate));
     ExpectSavedBoard({{0, kCoins}, {1, Record(1).ItemIndex}, {7, Record(7).ItemIndex}, {54, Record(54).ItemIndex}});
     EXPECT_EQ(Record(1).Category, "GOLD");
     EXPECT_EQ(Record(54).Category, "FRUIT");
@@ -180,8 +183,7 @@ TEST_F(TapTest, AnOrderTakesAnItemThatIsStillInFlight) {
     Play().Tap(Cell(0).GetNode());
     ASSERT_TRUE(Cell(1).IsBusy());
     ASSERT_TRUE(Player().Quest->CompleteQuest(kOrder, Cell(5).GetNode(), Cell(6).GetNode()));
-    Play().Wait(1);
-    EXPECT_FALSE(Board().m_pBoardBlock->ActiveSelf());
+    EXPECT_TRUE(Play().WaitUntil([] { return !Board().m_pBoardBlock->ActiveSelf(); }, 5));
     ExpectBoard({{0, kBasket}});
 }
 
