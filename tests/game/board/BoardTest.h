@@ -85,7 +85,9 @@ protected:
         Record(slot).RechargeCooltimeTicks = DateTime::Now().AddSeconds(restSeconds).Ticks();
     }
 
-    static std::vector<int> IngredientsIn(int slot) { return Player().Cooker->GetCookerIngredientData_byKey(Record(slot).UID); }
+    static std::vector<int> IngredientsIn(int slot) {
+        return Player().Cooker->GetCookerIngredientData_byKey(Record(slot).UID);
+    }
 
     std::vector<std::string> sounds_;
 };

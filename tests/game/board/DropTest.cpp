@@ -187,9 +187,8 @@ TEST_F(DropTest, SpecialItemsSkipTimeAndAddCharges) {
 
 TEST_F(DropTest, ASpecialItemThatCannotActChangesPlaces) {
     const std::vector<std::pair<int, int>> refusals{
-        {kLevelUp, kTopFruit},     {kLevelUp, kJewel},       {kSplit, kFruit1},  {kClone, kTrolley},
-        {kSkipRecharge, kTrolley}, {kSkipCooking, kBlender}, {kRefill, kFruit1}, {kClone, kClone},
-        {kLevelUp, kFruit1},  // In a bubble.
+        {kLevelUp, kTopFruit},    {kLevelUp, kJewel}, {kSplit, kFruit1}, {kClone, kTrolley},  {kSkipRecharge, kTrolley},
+        {kSkipCooking, kBlender}, {kRefill, kFruit1}, {kClone, kClone},  {kLevelUp, kFruit1},  // In a bubble.
     };
     Layout before, after;
     int slot = 0;

@@ -10,7 +10,9 @@ using EffectsTest = BoardTest;
 
 TEST_F(EffectsTest, PooledEffectsLeaveTheBoardByThemselves) {
     StartWith({{0, kFruitCrate}, {30, kTrolley}}, [] { Record(0).DisposeRemainCount = 1; });
-    const auto effectsOnBoard = [] { return Board().GetNode().GetComponentsInChildren<StopActionHandler>(true).size(); };
+    const auto effectsOnBoard = [] {
+        return Board().GetNode().GetComponentsInChildren<StopActionHandler>(true).size();
+    };
     for (const int slot : {0, 30}) {
         Use(slot);
         EXPECT_EQ(effectsOnBoard(), 1);

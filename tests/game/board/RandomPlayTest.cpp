@@ -6,10 +6,10 @@ namespace game {
 namespace {
 
 constexpr int kRounds = 30, kActionsPerRound = 100;
-constexpr int kStock[] = {kFruit1,    kFruit1,      kFruit2,    kFruit3,     kDrink1,   kDrink1,       kBasket,
-                          kTrolley,   kBeehive,     kBlender,   kLevelUp,    kSplit,    kClone,        kRefill,
-                          kCoin,      kJewel,       kRestSkip,  kCookSkip,   kCoinBank, kSkipRecharge, kSkipCooking,
-                          kSlowChest, kOpenChest,   kFruitCrate};
+constexpr int kStock[] = {kFruit1,   kFruit1,       kFruit2,      kFruit3,    kDrink1,    kDrink1,
+                          kBasket,   kTrolley,      kBeehive,     kBlender,   kLevelUp,   kSplit,
+                          kClone,    kRefill,       kCoin,        kJewel,     kRestSkip,  kCookSkip,
+                          kCoinBank, kSkipRecharge, kSkipCooking, kSlowChest, kOpenChest, kFruitCrate};
 
 /// A restless player, who never waits for anything to land. The parameter is the seed.
 class RandomPlayTest : public BoardTest, public testing::WithParamInterface<int> {
@@ -23,7 +23,9 @@ protected:
         return slot;
     }
 
-    Vec2 Near(int slot) { return Vec2(Cell(slot).Position()) + Vec2(random_.Range(-65.0f, 65.0f), random_.Range(-65.0f, 65.0f)); }
+    Vec2 Near(int slot) {
+        return Vec2(Cell(slot).Position()) + Vec2(random_.Range(-65.0f, 65.0f), random_.Range(-65.0f, 65.0f));
+    }
 
     int TwinOf(int slot) {
         for (const auto& [other, item] : Items()) {
@@ -42,7 +44,8 @@ protected:
     /// Keeps the board supplied with every kind of item, and now and then makes room.
     void Restock(int slot) {
         if (Cell(slot).IsFree()) {
-            Board().CreateItemFromRewardList(kStock[random_.Range(0, static_cast<int>(std::size(kStock)))], {}, Cell(slot));
+            Board().CreateItemFromRewardList(kStock[random_.Range(0, static_cast<int>(std::size(kStock)))], {},
+                                             Cell(slot));
         } else if (Record(slot).IsUsable() && Record(slot).CookerIndex == -1 && !Record(slot).IsEmpty()) {
             Cell(slot).RemoveItem();
         }
@@ -67,7 +70,8 @@ protected:
         } else if (choice < 98) {
             Play().Skip(TimeSpan::FromSeconds(random_.Range(10, 200)));
         } else {
-            for (const auto& [uid, cooker] : CookerTable(Player().Cooker->GetCookerData())) Player().Cooker->StartCook_byKey(uid);
+            for (const auto& [uid, cooker] : CookerTable(Player().Cooker->GetCookerData()))
+                Player().Cooker->StartCook_byKey(uid);
         }
     }
 

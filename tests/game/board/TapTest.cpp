@@ -99,13 +99,13 @@ TEST_F(TapTest, ADisposableBreaksAtItsLastUseAndMayLeaveAnItem) {
 }
 
 TEST_F(TapTest, OnAFullBoardOnlyALastItemThatLeavesNothingComesOut) {
-    StartWith(FullBoardWith({{0, kCoinBank}, {1, kFruitCrate}, {2, kOpenChest}, {3, kOpenChest}}), [] {
-        Record(0).DisposeRemainCount = Record(1).DisposeRemainCount = Record(2).ChestRemainCount = 1;
-    });
+    StartWith(FullBoardWith({{0, kCoinBank}, {1, kFruitCrate}, {2, kOpenChest}, {3, kOpenChest}}),
+              [] { Record(0).DisposeRemainCount = Record(1).DisposeRemainCount = Record(2).ChestRemainCount = 1; });
     for (const int slot : {0, 1, 2, 3}) Use(slot);
     EXPECT_EQ(Record(1).Category, "FRUIT");
     EXPECT_EQ(Record(2).Category, "ENERGY");
-    ExpectSavedBoard(FullBoardWith({{0, kCoinBank}, {1, Record(1).ItemIndex}, {2, Record(2).ItemIndex}, {3, kOpenChest}}));
+    ExpectSavedBoard(
+        FullBoardWith({{0, kCoinBank}, {1, Record(1).ItemIndex}, {2, Record(2).ItemIndex}, {3, kOpenChest}}));
 }
 
 TEST_F(TapTest, ChestsOpenOneAtATimeAndGiveTheirItemsOneByOne) {
