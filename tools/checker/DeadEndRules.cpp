@@ -13,7 +13,7 @@ public:
     SurePossessions() {
         for (const int slot : GameDefine::mainboard_init_dust_slots) {
             const bool covered = GameDefine::mainboard_init_boxes.at(slot) > 0 ||
-                                 ListHas(GameDefine::mainboard_level_locked_slots, slot);
+                                 ListContains(GameDefine::mainboard_level_locked_slots, slot);
             if (!covered) m_mergePartners.insert(GameDefine::mainboard_init_items.at(slot));
         }
         Receive(GameDefine::item_board_reward_stack_init_items);

@@ -83,9 +83,9 @@ void CheckFirstBoard(Findings& findings) {
     }
     for (int slot = 0; slot < kSlots; ++slot) {
         const int index = GameDefine::mainboard_init_items.at(slot);
-        const bool dusty = ListHas(GameDefine::mainboard_init_dust_slots, slot);
+        const bool dusty = ListContains(GameDefine::mainboard_init_dust_slots, slot);
         const bool covered = dusty || GameDefine::mainboard_init_boxes.at(slot) > 0 ||
-                             ListHas(GameDefine::mainboard_level_locked_slots, slot);
+                             ListContains(GameDefine::mainboard_level_locked_slots, slot);
         RowCheck items(findings, Metadata::Define, fmt::format("mainboard_init_items (slot {})", slot));
         if ((index == 0 && !covered) || !items.Item("value", index)) continue;
         const auto item = Metadata::IngameItem.GetInfo(index);

@@ -61,7 +61,7 @@ void CheckItem(RowCheck row, const ItemInfo& item) {
     CheckChain(row, item);
     CheckLinks(row, item);
     if (Metadata::IngameItem.IsCookerOrGenerator(item.category)) CheckMachine(row, item);
-    row.Require(ListHas(kHowToPictures, item.tutorial_prefab), "tutorial_prefab", "names no how-to picture");
+    row.Require(ListContains(kHowToPictures, item.tutorial_prefab), "tutorial_prefab", "names no how-to picture");
     row.Require((item.source_cooker_category != kNoText) == Metadata::IngameCooker.IsCookItem(item.key),
                 "source_cooker_category", "is for dishes, and every dish has a recipe");
     if (item.bubble_probability > 0) {

@@ -38,7 +38,7 @@ void CheckStep(RowCheck row, const Step& step) {
     row.Require(step.speaker_idx == -1 || isCharacter(step.speaker_idx), "speaker_idx", "there is no such character");
     row.SameLength("character_direction", step.character_direction.size(), step.character_location.size());
     for (const int character : step.character_idx) {
-        row.Require(ListHas(step.character_location, character), "character_location",
+        row.Require(ListContains(step.character_location, character), "character_location",
                     "leaves one of the cast without a place");
     }
     if (IsBubble(step) || step.type == CutSceneType::Selection)

@@ -80,19 +80,19 @@ void CheckBoard(Findings& findings) {
     std::vector<int> emptySlots;
     for (int slot = 0; slot < std::ssize(items); ++slot) {
         RowCheck row(findings, Metadata::Define, fmt::format("mainboard_init_items (slot {})", slot));
-        const bool locked = ListHas(GameDefine::mainboard_level_locked_slots, slot);
+        const bool locked = ListContains(GameDefine::mainboard_level_locked_slots, slot);
         if (kDustTargets.contains(slot)) {
             const bool open = !locked && GameDefine::mainboard_init_boxes.at(slot) <= 0;
-            row.Require(
-                items.at(slot) == kDustTargets.at(slot) && open && ListHas(GameDefine::mainboard_init_dust_slots, slot),
-                "value", fmt::format("the tutorial needs a dusty, unboxed {} here", kDustTargets.at(slot)));
+            row.Require(items.at(slot) == kDustTargets.at(slot) && open &&
+                            ListContains(GameDefine::mainboard_init_dust_slots, slot),
+                        "value", fmt::format("the tutorial needs a dusty, unboxed {} here", kDustTargets.at(slot)));
         } else if (items.at(slot) == 0) {
             emptySlots.push_back(slot);
         } else if (!locked) {
             const auto item = Metadata::IngameItem.GetInfo(items.at(slot));
-            row.Require(
-                !ListHas(spoilers, item->key) && item->chest_idx == -1 && item->used_reward_type() != RewardType::Gold,
-                "value", "would lead the player off the tutorial's road");
+            row.Require(!ListContains(spoilers, item->key) && item->chest_idx == -1 &&
+                            item->used_reward_type() != RewardType::Gold,
+                        "value", "would lead the player off the tutorial's road");
         }
     }
     RowCheck(findings, Metadata::Define, "mainboard_init_items")
@@ -108,8 +108,8 @@ void CheckStart(Findings& findings) {
             GameDefine::item_board_reward_stack_init_items == std::vector(2, kFruitBasketPart),
             "must be 100001;100001");
     const auto& scripted = GameDefine::mainboard_init_generator_prefix_idxes;
-    require("mainboard_init_generator_prefix_idxes", ListHas(scripted, kFruitBasket) && ListHas(scripted, kDispenser),
-            "must list 100004 and 110004");
+    require("mainboard_init_generator_prefix_idxes",
+            ListContains(scripted, kFruitBasket) && ListContains(scripted, kDispenser), "must list 100004 and 110004");
     const auto& fruit = GameDefine::mainboard_fruitbasket_init_generate_prefix_items;
     require("mainboard_fruitbasket_init_generate_prefix_items",
             std::ssize(fruit) >= kScriptedFruit &&

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/ui/Ui.h"
+#include "game/app/core/Lookup.h"
 #include "game/app/core/assets/SpriteManager.h"
 #include "game/app/core/assets/SpritePathConst.h"
 #include "game/board_panels/ItemIcon_InventoryManage.h"
@@ -12,7 +13,6 @@
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
-#include "game/player/Lookup.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/states/UI_State_Color.h"
 #include "game/ui/states/UI_State_Group.h"

@@ -2,9 +2,9 @@
 
 #include "engine/ui/Ui.h"
 #include "game/app/core/Helper.h"
+#include "game/app/core/Lookup.h"
 #include "game/board_panels/PanelSupport.h"
 #include "game/data/Metadata.h"
-#include "game/player/Lookup.h"
 #include "game/ui/DataStack_InGame.h"
 
 namespace game {

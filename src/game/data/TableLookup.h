@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/app/core/Debug.h"
+#include "game/app/core/Lookup.h"
 #include "game/app/core/Prelude.h"
 
 namespace game {
@@ -52,21 +53,11 @@ int MaxOf(const OrderedMap<int, Value>& map, Field field) {
     return largest;
 }
 
-template <class Key, class Value>
-Value ValueOr(const OrderedMap<Key, Value>& map, const Key& key, Value fallback) {
-    return map.Contains(key) ? map.At(key) : fallback;
-}
-
 /// The collection stored under a key, or an empty one.
 template <class Key, class Collection>
 const Collection& CollectionAt(const OrderedMap<Key, Collection>& map, const Key& key) {
     static const Collection kEmpty;
     return map.Contains(key) ? map.At(key) : kEmpty;
-}
-
-template <class T>
-bool ListHas(const std::vector<T>& list, const T& value) {
-    return std::ranges::find(list, value) != list.end();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/ui/Ui.h"
 #include "game/app/core/EventDelegateManager.h"
 #include "game/app/core/Helper.h"
+#include "game/app/core/Lookup.h"
 #include "game/app/core/assets/AddressableManager.h"
 #include "game/board/BoardManage.h"
 #include "game/data/Metadata.h"
@@ -14,7 +15,6 @@
 #include "game/orders/WaveButton.h"
 #include "game/orders/missions/DailyBoardIcon.h"
 #include "game/player/InfoManager.h"
-#include "game/player/Lookup.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
 

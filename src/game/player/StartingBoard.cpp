@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/base/DateTime.h"
+#include "game/app/core/Lookup.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
-#include "game/player/Lookup.h"
 
 namespace game {
 

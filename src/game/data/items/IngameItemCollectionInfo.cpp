@@ -61,7 +61,7 @@ const IngameItemCollectionInfo::CategoryMap& IngameItemCollectionInfo::GetItemIn
 }
 
 bool IngameItemCollectionInfo::IsCategoryExist(const std::string& category) const {
-    return ListHas(categoryList, category);
+    return ListContains(categoryList, category);
 }
 
 bool IngameItemCollectionInfo::IsRedDotOn_byCategory(CollectionTabType tab) const {

@@ -10,7 +10,7 @@ namespace {
 
 void AddDistinct(std::vector<int>& list, const std::vector<int>& items) {
     for (const int item : items) {
-        if (!ListHas(list, item)) list.push_back(item);
+        if (!ListContains(list, item)) list.push_back(item);
     }
 }
 
@@ -60,11 +60,11 @@ const std::vector<IngameItemCookerInfo::Info>& IngameItemCookerInfo::GetInfo(int
 }
 
 bool IngameItemCookerInfo::IsIngredient_byCookItem(int cookerIndex, int itemIndex) const {
-    return ListHas(CollectionAt(ingredientsByCookerIdx, cookerIndex), itemIndex);
+    return ListContains(CollectionAt(ingredientsByCookerIdx, cookerIndex), itemIndex);
 }
 
 bool IngameItemCookerInfo::IsIngredient_byResultItemIndex(int dish, int itemIndex) const {
-    return ListHas(GetIngredientIndexs(dish), itemIndex);
+    return ListContains(GetIngredientIndexs(dish), itemIndex);
 }
 
 const std::vector<int>& IngameItemCookerInfo::GetIngredientIndexs(int dish) const {

@@ -30,10 +30,12 @@ Ptr<const IngameItemSpecialMerge::Info> IngameItemSpecialMerge::GetInfo(int idx)
 bool IngameItemSpecialMerge::CanUseSpecialMerge(int idx, int targetItemIndex) const {
     const Info& rule = *GetInfo(idx);
     const auto target = Metadata::IngameItem.GetInfo(targetItemIndex);
-    if (!rule.white_list_idxes.empty()) return ListHas(rule.white_list_idxes, targetItemIndex);
-    if (!rule.white_list_categories.empty()) return target && ListHas(rule.white_list_categories, target->category);
-    if (!rule.black_list_idxes.empty()) return !ListHas(rule.black_list_idxes, targetItemIndex);
-    if (!rule.black_list_categories.empty()) return target && !ListHas(rule.black_list_categories, target->category);
+    if (!rule.white_list_idxes.empty()) return ListContains(rule.white_list_idxes, targetItemIndex);
+    if (!rule.white_list_categories.empty())
+        return target && ListContains(rule.white_list_categories, target->category);
+    if (!rule.black_list_idxes.empty()) return !ListContains(rule.black_list_idxes, targetItemIndex);
+    if (!rule.black_list_categories.empty())
+        return target && !ListContains(rule.black_list_categories, target->category);
     return true;
 }
 

@@ -53,7 +53,8 @@ int IngameQuestInfo::GetQuestEXPAmount() const {
     const std::vector<int> open = player->OpenOrders();
     const std::vector<int> queued = player->QueuedOrders();
     const auto isFilled = [&](const Info& order) {
-        if (order.wave_idx == player->CurrentWave()) return !ListHas(open, order.key) && !ListHas(queued, order.key);
+        if (order.wave_idx == player->CurrentWave())
+            return !ListContains(open, order.key) && !ListContains(queued, order.key);
         return order.wave_idx >= 1 && order.wave_idx <= player->CompletedWaveCount();
     };
     int experience = 0;

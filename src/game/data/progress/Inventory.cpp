@@ -45,7 +45,8 @@ std::vector<int> Inventory::GetOpenInventoryList(int level) const {
 std::vector<int> Inventory::GetRemainSlot(const std::vector<int>& openSlots, int level) const {
     std::vector<int> slots;
     for (const auto& [slot, info] : infos) {
-        if (info.need_level <= level && info.jewel_cost != kNotSold && !ListHas(openSlots, slot)) slots.push_back(slot);
+        if (info.need_level <= level && info.jewel_cost != kNotSold && !ListContains(openSlots, slot))
+            slots.push_back(slot);
     }
     return slots;
 }

@@ -85,7 +85,7 @@ ItemSelector ShopItemDailyDealInfo::BuildPool(int slot, const std::vector<int>& 
     ItemSelector pool;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const auto item = Metadata::IngameItem.GetInfo(candidates.at(i));
-        if (!item || ListHas(neededItems, item->key)) continue;
+        if (!item || ListContains(neededItems, item->key)) continue;
         if (item->key > Metadata::PlayerProgress()->HighestGainedItem(item->category)) continue;
         pool.AddItem(item->key, i < weights.size() ? weights.at(i) : 0);
     }

@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "game/app/core/EventDelegateManager.h"
+#include "game/app/core/Lookup.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
-#include "game/player/Lookup.h"
 #include "game/player/RewardSound.h"
 
 namespace game {

@@ -5,9 +5,9 @@
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "game/app/core/Helper.h"
+#include "game/app/core/Lookup.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
-#include "game/player/Lookup.h"
 
 namespace game {
 

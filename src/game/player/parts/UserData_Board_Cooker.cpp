@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/app/core/Helper.h"
+#include "game/app/core/Lookup.h"
 #include "game/app/core/utils/ValueUtil.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
-#include "game/player/Lookup.h"
 #include "game/player/PlayerPrefsKey.h"
 #include "game/player/save/RecordJson.h"
 

@@ -1,7 +1,7 @@
 #include "game/player/parts/UserData_DataVersion.h"
 
+#include "game/app/core/Lookup.h"
 #include "game/player/Arithmetic.h"
-#include "game/player/Lookup.h"
 #include "game/player/PlayerPrefsKey.h"
 #include "game/player/save/RecordJson.h"
 #include "platform/storage/DeviceStore.h"

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "game/app/core/EventDelegateManager.h"
+#include "game/app/core/Lookup.h"
 #include "game/data/Metadata.h"
 #include "game/player/Arithmetic.h"
 #include "game/player/InfoManager.h"
-#include "game/player/Lookup.h"
 #include "game/player/PlayerPrefsKey.h"
 #include "game/player/RewardSound.h"
 #include "game/player/save/RecordJson.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/app/core/Lookup.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
-#include "game/player/Lookup.h"
 
 namespace game {
 

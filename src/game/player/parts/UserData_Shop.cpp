@@ -4,11 +4,11 @@
 #include <array>
 
 #include "game/app/core/Helper.h"
+#include "game/app/core/Lookup.h"
 #include "game/app/core/TimerManager.h"
 #include "game/data/Metadata.h"
 #include "game/player/Arithmetic.h"
 #include "game/player/InfoManager.h"
-#include "game/player/Lookup.h"
 #include "game/player/PlayerPrefsKey.h"
 #include "game/player/save/RecordJson.h"
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "game/app/core/Lookup.h"
 #include "game/data/ItemStack.h"
 #include "game/data/Metadata.h"
 #include "game/player/Arithmetic.h"
 #include "game/player/IAPProductIdConst.h"
 #include "game/player/InfoManager.h"
-#include "game/player/Lookup.h"
 #include "game/player/RewardSound.h"
 
 namespace game {
