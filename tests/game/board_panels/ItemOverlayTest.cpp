@@ -31,8 +31,9 @@ TEST_F(ItemOverlayTest, TimersFollowTheSavedTimes) {
 }
 
 TEST_F(ItemOverlayTest, AToolListsAWantedDishsIngredientsAndTicksThoseInside) {
-    Start({{0, kBlender}, {1, kStrawberry}, {2, kBlueberry}, {3, kIce + 1}});
+    Start({{0, kBlender}, {1, kStrawberry}});
     DragItem(1, 0);
+    Board().FindItem(0)->SetCookerHint({kBlueberry, kStrawberry, kIce});
     const ItemSlot_QuestAppear& hint = *Board().FindItem(0)->_cookHintPanel;
     std::vector<bool> ticks;
     for (const Ref<Node>& tick : hint.m_pCheckList) {

@@ -29,10 +29,11 @@ void ItemSlot_ChestDescriptions::ShowLook(eChestOpenType eType) {
 }
 
 void ItemSlot_ChestDescriptions::Update() {
-    if (!m_pSlotInfo || m_pSlotInfo->ChestOpenTimeTicks == -1 || m_pSlotInfo->ChestOpened) return;
+    if (!m_pSlotInfo || m_pSlotInfo->ChestOpenTimeTicks == -1 || m_pObject_Chest_OpenAfter->ActiveSelf()) return;
     const std::int64_t end = m_pSlotInfo->ChestOpenTimeTicks;
     const TimeSpan left = panels::TimeLeft(end);
-    if (left.Ticks() <= 0) {
+    // The board's own tick may have marked the chest open earlier in this frame.
+    if (left.Ticks() <= 0 || m_pSlotInfo->ChestOpened) {
         ShowLook(eChestOpenType::eChestOpenType_OpenAfter);
         if (const Ref<Item> item = GetNode().GetComponentInParent<Item>()) item->SetChestBoxEffect();
         return;
