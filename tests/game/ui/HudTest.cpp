@@ -67,6 +67,22 @@ TEST_F(HudTest, JewelsOnlyToastBeforeTheShopOpens) {
     EXPECT_EQ(PopupCount(), 0);
 }
 
+TEST_F(HudTest, TheEnergyCounterSellsOnlyOnceEnergyIsExplainedAndWhileAnOrderRemains) {
+    const auto popupsAfterTap = [this] {
+        Play().Tap("Top/Energy/Plus");
+        return PopupCount();
+    };
+    const auto orders = InfoManager::Instance()->Quest->GetQuestDataItem();
+    orders->RemainQuest = {1};
+    EXPECT_EQ(popupsAfterTap(), 0);
+
+    User().SetTutorialAllDone();
+    const QuestDataItem withOrders = std::exchange(*orders, {});
+    EXPECT_EQ(popupsAfterTap(), 0);
+    *orders = withOrders;
+    EXPECT_EQ(popupsAfterTap(), 1);
+}
+
 TEST_F(HudTest, SavingIgnoresTapsUntilItHasCooledDown) {
     InfoManager::Instance()->SetSaveSynced();
     const auto version = [] { return InfoManager::Instance()->DataVersion->GetDateVersion(ServerSaveType::Inventory); };

@@ -5,20 +5,20 @@
 #include "game/app/core/TimerManager.h"
 #include "game/app/core/utils/Pictures.h"
 #include "game/player/InfoManager.h"
+#include "game/shop/packages/PopupStarterPackage.h"
 #include "game/ui/BackButtonManager.h"
 #include "game/ui/DataStack_InGame.h"
-#include "tests/play/PlayTest.h"
+#include "game/ui/UIManager.h"
+#include "tests/game/online/OnlineTest.h"
 
 namespace game {
 namespace {
 
-class BootTest : public PlayTest {
+constexpr const char* kUpload = "user/update_save_data";
+
+class BootTest : public OnlineTest {
 protected:
-    static InfoManager& Player() { return *InfoManager::Instance(); }
-    void Boot() {
-        ASSERT_TRUE(Play().WaitUntil(
-            [] { return AppInstance::Instance() && AppInstance::Instance()->GetCreateManagerDone(); }));
-    }
+    void Boot() { WaitForSave(Play()); }
     /// As a player who has seen the opening and the tutorial.
     void LoadInGameScene() {
         Boot();
@@ -76,6 +76,45 @@ TEST_F(BootTest, AFailingStepShowsWhatFailedAndLeavesTheSaveAlone) {
     EXPECT_TRUE(Play().HasQuit());
     Play().KillAndRestart();
     EXPECT_EQ(Play().Store("UserData"), stored);
+}
+
+TEST_F(BootTest, AFailedStartUploadsNothing) {
+    LoadInGameScene();
+    DataStack_InGame::Current()->CommonUIManage = nullptr;
+    Play().Wait(2);
+    EXPECT_EQ(Log::TakeErrors().size(), 1u);
+    const auto before = Requested();
+    Player().UserData->AddJewel(1);
+    Play().Wait(1);
+    EXPECT_EQ(Requested(), before);
+}
+
+TEST_F(BootTest, AFailingManagerEndsTheBootWithoutWritingASave) {
+    ASSERT_TRUE(Play().WaitUntil([] { return static_cast<bool>(TimerManager::Instance()); }));
+    TimerManager::Instance()->GetNode().Destroy();
+    EXPECT_TRUE(Tells("startup_failed_title", 5));
+    EXPECT_FALSE(AppInstance::Instance()->GetCreateManagerDone());
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"save\"")));
+
+    Play().SetFocus(false);
+    Play().Tap("StartupFailure/Quit");
+    Play().KillAndRestart();
+    EXPECT_EQ(Play().Store("UserData"), std::nullopt);
+}
+
+TEST_F(BootTest, TheStarterOfferOpensOnceOnTheFirstStartOfADay) {
+    const auto isOffered = [] { return UIManager::Instance()->_starterPackagePopup->IsActiveAndEnabled(); };
+    EnterGameAsRegular(Play(), [] { Player().OutGameQuest->dataItem->CompletedIndex = {5}; });
+    EXPECT_TRUE(isOffered());
+    EXPECT_EQ(BackButtonManager::Instance()->PopupCount(), 1);
+
+    Play().Tap("StarterPopup/CloseButton");
+    Play().Wait(0.5);
+    for (const int daysAway : {0, 1}) {
+        Play().Restart(TimeSpan::FromDays(daysAway));
+        EnterGame(Play());
+        EXPECT_EQ(isOffered(), daysAway > 0);
+    }
 }
 
 TEST_F(BootTest, ARefusedWorldViewOpensTheBoardAndChangesNothing) {
@@ -137,6 +176,27 @@ TEST_F(BootTest, ASignedInPlayerWhoQuitsIsSavedAndUploaded) {
     Play().Wait(1);
     EXPECT_TRUE(Play().HasQuit());
     EXPECT_EQ(Player().DataVersion->GetDateVersion(ServerSaveType::Board), version + 1);
+}
+
+TEST_F(BootTest, TheExitSavesAndQuitsHoweverTheUploadFails) {
+    FakeBackend backend;
+    options_.backendUrl = backend.Url();
+    for (const std::string& answer : {std::string("junk"), ScriptedServer::Answer(500, R"({"code":1})")}) {
+        SCOPED_TRACE(answer);
+        backend.Agree(kUpload);
+        EnterGameAsRegular(Play());
+        Play().Wait(1);
+        backend.Answer(kUpload, answer);
+        const int64_t jewels = ++Player().UserData->userDataItem->Jewel;
+        Play().Key("Escape");
+        TapKey("popup_exit_confirm");
+        EXPECT_TRUE(Quits(6));
+        Log::TakeErrors();
+
+        Play().KillAndRestart();
+        Boot();
+        EXPECT_EQ(Jewels(), jewels);
+    }
 }
 
 TEST_F(BootTest, LosingFocusBeforeTheSignInSavesWithoutRaisingVersions) {
