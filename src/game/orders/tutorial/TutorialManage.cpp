@@ -219,7 +219,7 @@ void TutorialManage::Apply(const TutorialLayout& layout) {
     PlaceHole(*_unmask, layout.holes, 0);
     PlaceHole(*_secondUnmask, layout.holes, 1);
     _tutorialButton->GetNode().SetActive(layout.hasContinue);
-    if (layout.speech && layout.speech != before.speech) SetSpeech(*layout.speech);
+    if (layout.speech) SetSpeech(*layout.speech, FreePlaceFor(layout));
     _tutorialHand->GetNode().SetActive(layout.hand.has_value());
     if (layout.hand && layout.hand != before.hand) SetHand(*layout.hand);
 }
@@ -230,9 +230,18 @@ void TutorialManage::SetDim(bool alphaisZero) {
     _dim->SetColor(Color::Hex(0x000000, alphaisZero ? 0 : kDimAlpha));
 }
 
-void TutorialManage::SetSpeech(const TutorialLayout::Speech& speech) {
+TutorialLayout::Place TutorialManage::FreePlaceFor(const TutorialLayout& layout) const {
     using enum TutorialLayout::Place;
-    switch (speech.place) {
+    for (const TutorialLayout::Place place : {layout.speech->place, Middle, Top, Bottom}) {
+        const Rect guide = _tutorialBubbleGroup->GetNode().Child(static_cast<int>(place)).WorldRect();
+        if (std::ranges::none_of(layout.holes, [&](const Rect& hole) { return hole.Overlaps(guide); })) return place;
+    }
+    return layout.speech->place;
+}
+
+void TutorialManage::SetSpeech(const TutorialLayout::Speech& speech, TutorialLayout::Place place) {
+    using enum TutorialLayout::Place;
+    switch (place) {
         case Top: return SetTopBubble(speech.textKey, speech.isNormalPortrait);
         case TopMiddle: return SetTopMiddleBubble(speech.textKey, speech.isNormalPortrait);
         case Middle: return SetMiddleBubble(speech.textKey, speech.isNormalPortrait);

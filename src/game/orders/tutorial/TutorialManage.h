@@ -47,7 +47,7 @@ public:
     Ref<Node> _unmask, _secondUnmask;
     Ref<Animator> _tutorialHand;
     Ref<Node> _handImg;
-    /// Index_0 to Index_3 show the bubbles from the top down, Disable none.
+    /// Index_0 to Index_3 show its children, the bubbles from the top down, and Disable none.
     Ref<UI_State_Group> _tutorialBubbleGroup;
     /// No step can be skipped at present, so they stay hidden.
     Ref<Button> _topSkipButton, _topMiddleSkipButton, _middleSkipButton, _bottomSkipButton;
@@ -75,7 +75,9 @@ private:
     void Clear();
     void Apply(const TutorialLayout& layout);
     void SetDim(bool alphaisZero);
-    void SetSpeech(const TutorialLayout::Speech& speech);
+    /// The step's own place for its bubble, unless that would cover a hole: items lie where the player left them.
+    TutorialLayout::Place FreePlaceFor(const TutorialLayout& layout) const;
+    void SetSpeech(const TutorialLayout::Speech& speech, TutorialLayout::Place place);
     void SetTopBubble(const std::string& descKey, bool isNormalPortrait);
     void SetTopMiddleBubble(const std::string& descKey, bool isNormalPortrait);
     void SetMiddleBubble(const std::string& descKey, bool isNormalPortrait);

@@ -229,8 +229,7 @@ Layout LayOutIntroduction(TutorialType step) {
         case RewardList_1: return TakeReward(Dim::Dark, step, kBasket1);
         case RewardList_2: return TakeReward(Dim::Clear, step, kBasket1);
         case MergeGenerator1_1: return MergePair(Dim::Dark, Smile(TopMiddle, step), kBasket1, {200, 300});
-        case MergeGenerator1_2:
-            return Merge(Dim::Dark, Smile(TopMiddle, step), FirstSlotOf(kBasket2), kBasket2Slot, {400, 200});
+        case MergeGenerator1_2: return Merge(Dim::Dark, Smile(TopMiddle, step), FirstSlotOf(kBasket2), kBasket2Slot, {300, 200});
         case MergeGenerator1_3: return Merge(Dim::Dark, Normal(TopMiddle, step), FirstSlotOf(kBasket3), kBasket3Slot);
         case GeneratorInfo1: {
             const Ref<RechargeCookerLevelUpPopup> popup = CommonUIHelper::Instance()->ItemLevelUpPopup;
@@ -304,7 +303,7 @@ Layout LayOutCooking(TutorialType step) {
             return Carry(Dim::Dark, Smile(TopMiddle, step), FirstSlotOf(kBlenderPart), CellHole(kBlenderPartSlot));
         case Cooker3: return LookUpNeed(step, kFirstDishOrder);
         case Cooker5:
-            return When(blender != -1 && !cooks->IsCookerInUse(uid),
+            return When(blender != -1 && !cooks->GetCookerItemByUID(uid),
                         Carry(Dim::Clear, Smile(TopMiddle, step), FirstSlotOf(kStrawberry), CellHole(blender)));
         case Cooker6: return Explain(Smile(TopMiddle, step), PanelHole());
         case Cooker7:
