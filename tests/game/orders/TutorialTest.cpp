@@ -28,8 +28,12 @@ using testing::IsEmpty;
 /// The first wave after the introduction.
 constexpr int kOpenCafeWave = 21;
 
-UserDataItem& Progress() { return *InfoManager::Instance()->UserData->userDataItem; }
-bool IsDone(TutorialType step) { return InfoManager::Instance()->UserData->IsTutorialDone(step); }
+UserDataItem& Progress() {
+    return *InfoManager::Instance()->UserData->userDataItem;
+}
+bool IsDone(TutorialType step) {
+    return InfoManager::Instance()->UserData->IsTutorialDone(step);
+}
 
 size_t StepsDone() {
     return Progress().CompletedIngameTutorial.size() + Progress().CompletedCookerTutorial.size() +
@@ -62,7 +66,8 @@ protected:
         SCOPED_TRACE(static_cast<int>(step));
         Play().Wait(0.6);
         if (ShownStep() != step) return;
-        if (const char* folder = std::getenv("TUTORIAL_SHOTS")) Play().Shot(fmt::format("{}/{}.png", folder, static_cast<int>(step)));
+        if (const char* folder = std::getenv("TUTORIAL_SHOTS"))
+            Play().Shot(fmt::format("{}/{}.png", folder, static_cast<int>(step)));
         const TutorialLayout& layout = *CommonUIHelper::Instance()->TutorialPopup->ShownLayout();
         if (layout.hand && !layout.holes.empty())
             EXPECT_TRUE(std::ranges::any_of(layout.holes, [&](Rect hole) { return hole.Contains(layout.hand->at); }));
@@ -75,16 +80,21 @@ protected:
     }
 
     static void ExpectIntroductionDone() {
-        EXPECT_TRUE(Progress().IngameTutorialDone) << "last step: " << Player().UserData->GetLastCompletedIngameTutorial();
+        EXPECT_TRUE(Progress().IngameTutorialDone)
+            << "last step: " << Player().UserData->GetLastCompletedIngameTutorial();
         EXPECT_TRUE(Progress().CookerTutorialDone) << testing::PrintToString(Progress().CompletedCookerTutorial);
     }
 
     /// Between its moves someone else taps and drags all over the screen.
     void PlayWithStrayInput(unsigned seed) {
         std::mt19937 random(seed);
-        const auto anywhere = [&] { return Vec2(random() % static_cast<int>(kScreenWidth), random() % static_cast<int>(kScreenHeight)); };
+        const auto anywhere = [&] {
+            return Vec2(random() % static_cast<int>(kScreenWidth), random() % static_cast<int>(kScreenHeight));
+        };
         // The open part of the first board, where a stray finger does the most.
-        const auto anyCell = [&] { return Autoplayer::CellPosition(static_cast<int>(23 + random() % 4 + 7 * (random() % 5))); };
+        const auto anyCell = [&] {
+            return Autoplayer::CellPosition(static_cast<int>(23 + random() % 4 + 7 * (random() % 5)));
+        };
         PlayUntil([&] {
             // The settings could wipe the save, which is no fault of the tutorial.
             while (random() % 2 == 0 && !Play().Find("Setting_Popup")) {
@@ -115,18 +125,20 @@ TEST_F(TutorialTest, LeadsANewPlayerThroughEveryStepOnce) {
     EXPECT_EQ(seen_.size(), StepsDone() - 1);
 }
 
-TEST_F(TutorialTest, GoesOnWhenTheGameIsKilledAfterEachStep) {
-    size_t steps = 0;
-    while (true) {
-        PlayUntil([&] { return StepsDone() > steps || Wave() >= kOpenCafeWave; });
-        if (Wave() >= kOpenCafeWave) break;
-        steps = StepsDone();
+TEST_F(TutorialTest, GoesOnWhenTheGameIsKilledInsideALesson) {
+    for (const TutorialType step :
+         {RewardList_1, MergeGenerator1_3, MergeItem1, OpenItemInfo1_1, QuestComplete3, OutMeta1_1, LevelUp1,
+          OutMeta2_2, GeneratorInfo2_1, Cooker1, Cooker3, Cooker5, Cooker7}) {
+        PlayUntil([step] { return IsDone(step); });
         Play().KillAndRestart();
     }
+    PlayUntil([] { return Wave() >= kOpenCafeWave; });
     ExpectIntroductionDone();
 }
 
-TEST_F(TutorialTest, SurvivesStrayInput) { PlayWithStrayInput(1); }
+TEST_F(TutorialTest, SurvivesStrayInput) {
+    PlayWithStrayInput(1);
+}
 
 /// The lessons that come up later, each on a board that calls for it.
 class LessonTest : public TutorialTest {
@@ -144,8 +156,9 @@ protected:
     static void PutAt(int slot, int itemIndex) {
         Player().Board->ChangeSlotData_bySlotData(slot, Player().Board->ItemInfoToSlotDic(slot, itemIndex));
     }
-    void TapCell(int slot) { Play().TapAt(Autoplayer::CellPosition(slot)); }
-    bool Shows(TutorialType step) { return Play().WaitUntil([step] { return ShownStep() == step; }, 3); }
+    bool Shows(TutorialType step) {
+        return Play().WaitUntil([step] { return ShownStep() == step; }, 3);
+    }
     void Learn(TutorialType first, TutorialType last) {
         ASSERT_TRUE(Shows(first));
         WatchUntil([last] { return IsDone(last); });
@@ -207,6 +220,15 @@ TEST_F(LessonTest, TheShopGivesAPresent) {
     Learn(Shop, Shop);
 }
 
+TEST_F(LessonTest, ScrollingTheTargetAwayClosesTheStep) {
+    StartAtWave(kOpenCafeWave, [] { Progress().ShopTutorialDone = false; });
+    Play().TapAt(Scene().TopManage->GetShopButtonPos());
+    ASSERT_TRUE(Shows(Shop));
+    const Vec2 button = CommonUIHelper::Instance()->TutorialPopup->ShownLayout()->hand->at;
+    Play().Drag(button, {button.x, kScreenHeight - 1});
+    EXPECT_FALSE(CommonUIHelper::Instance()->IsTutorialActive());
+}
+
 TEST_F(LessonTest, AFullBoardTeachesTheInventory) {
     StartAtWave(kOpenCafeWave, [] {
         Forget(Progress().CompletedInventoryTutorial, Progress().InventoryTutorialDone);
@@ -239,7 +261,7 @@ TEST_F(LessonTest, TheFirstChestOpensForFree) {
 TEST_F(LessonTest, AFreeSkipTakenAfterARestartEndsTheLesson) {
     StartWithChest();
     PlayUntil([] { return IsDone(Chest2); });
-    ReturnAfterKill();
+    RestartOnBoard();
     TapCell(31);
     Play().Tap(Scene().BottomDescriptionManage->m_pJewelButton->GetNode());
     EXPECT_TRUE(Progress().ChestTutorialDone);
@@ -298,12 +320,12 @@ TEST_P(TutorialSoakTest, DISABLED_SurvivesStrayInput) {
 TEST_P(TutorialSoakTest, DISABLED_GoesOnAfterOneRestart) {
     PlayUntil([] { return StepsDone() >= GetParam(); });
     Play().Wait(0.3 * (GetParam() % 4));
-    Play().Restart();
+    GetParam() % 2 == 0 ? Play().Restart() : Play().KillAndRestart();
     PlayUntil([] { return Wave() >= kOpenCafeWave; });
     ExpectIntroductionDone();
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, TutorialSoakTest, testing::Range(1u, 54u));
+INSTANTIATE_TEST_SUITE_P(Each, TutorialSoakTest, testing::Range(1u, 55u));
 
 }  // namespace
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "game/orders/tutorial/TutorialItems.h"
 #include "game/orders/tutorial/TutorialManage.h"
 #include "game/player/InfoManager.h"
+#include "game/shop/level_pass/UI_UserLevelUpRewardPopup.h"
 #include "game/ui/BackButtonManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
@@ -54,6 +55,12 @@ bool IsTouchBlocked() {
 bool CanPayHousingQuest() {
     const auto quest = Player()->OutGameQuest->GetCurrentQuest();
     return quest && Player()->UserData->PossibleUseGold(quest->need_count);
+}
+
+/// -1 when every level's free reward has been taken.
+int DueRewardLevel() {
+    const int next = Player()->UserData->GetLastUserGetRewardLevel() + 1;
+    return next <= Player()->UserData->GetLevel() ? next : -1;
 }
 
 bool IsCellBusy(int slot) {
@@ -132,6 +139,11 @@ void Autoplayer::AnswerPopup() {
     if (wavePopup && Player()->Quest->GetAllRemainQuestIndex().empty() &&
         tapIfReachable(wavePopup->GetComponent<Quest_QuestWavePopup>()->m_pButton_Confirm->GetNode()))
         return;
+    const Ref<UI_UserLevelUpRewardPopup> pass = UIManager::Instance()->LevelUpRewardPopup;
+    if (const int level = DueRewardLevel(); level != -1 && pass->GetNode().ActiveSelf()) {
+        play_.TapAt(pass->GetLevelClaimButtonPos(level));
+        play_.Wait(2);
+    }
     TapAnyOf({"CloseButton", "Close", "Continue", "Claim", "Confirm", "ButtonOne", "Dim"});
 }
 
@@ -147,6 +159,7 @@ void Autoplayer::PlayBoard() {
     if (Scene()->IsInventoryOpening) return play_.Tap(*Scene()->InventoryButtonPanel);
     if (Scene()->HousingQuestButtonManage->CanClearQuest())
         return play_.TapAt(Scene()->HousingQuestButtonManage->GetInGameHousingQuestButtonPos());
+    if (DueRewardLevel() != -1) return play_.TapAt(Scene()->TopManage->GetLevelIconPosition());
     if (!ServeOrders()) Perform(BoardPlanner().NextMove());
 }
 
@@ -187,7 +200,7 @@ void Autoplayer::Perform(const BoardMove& move) {
             const bool pays =
                 Metadata::IngameItem.GetInfo(Player()->Board->GetItemIndex_byKey(move.slot))->sell_gold_price > 0;
             PressOnPanel(move.slot, (pays ? panel->m_pGoldButton : panel->m_pDiscardButton)->GetNode());
-            if (play_.Find("Common_Popup")) play_.Tap("Common_Popup/ButtonOne");
+            if (play_.Find("Common_Popup")) play_.Tap("Common_Popup/ButtonTwo");
             return;
         }
         case Wait: return Sleep(move.time);

@@ -4,9 +4,11 @@
 #include <fmt/ranges.h>
 
 #include "game/app/core/Helper.h"
+#include "game/board_panels/BottomDescriptionManage.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
+#include "game/ui/DataStack_InGame.h"
 
 namespace game {
 namespace {
@@ -45,6 +47,13 @@ bool CanProduce(const SlotDataItem& generator) {
 
 bool IsSealedChest(const SlotDataItem& item) {
     return item.ChestIndex != -1 && item.ChestInfo.OpenedTimeTicks > 0 && !item.ChestOpened;
+}
+
+bool IsForSale(const SlotDataItem& item) {
+    const auto row = Row(item.ItemIndex);
+    if (!item.IsUsable() || row->sell_gold_price < 0) return false;
+    return !Metadata::IngameItem.IsCookerOrGenerator(row->category) ||
+           DataStack_InGame::Current()->BottomDescriptionManage->CanBeSold(row);
 }
 
 bool AreNeighbours(int slot, int other) {
@@ -212,7 +221,7 @@ BoardPlanner::Move BoardPlanner::MakeRoom() const {
     Move best;
     std::tuple<bool, bool, int> lowestWorth;
     for (const Cell& item : cells_) {
-        if (!item->IsUsable() || Row(item->ItemIndex)->sell_gold_price < 0) continue;
+        if (item->IsEmpty() || !IsForSale(*item)) continue;
         const std::tuple worth{SpareCount(item->ItemIndex) == 0, LeadsToMissing(*item), item->Level};
         if (best && worth >= lowestWorth) continue;
         lowestWorth = worth;

@@ -53,7 +53,7 @@ void AddTiles(Settings& popup, Node& window) {
     popup.m_Vibe = SwitchTile(switches, "Vibration", "setting_vibration", "popup_settings_vibration");
 
     Node& pages = Row(window, "Pages", {0, -436, kContentWidth, 200, Anchor::Top});
-    popup.m_pButton_Notification = Tile(pages, "Notifications", "setting_bell", "popup_settings_notifications");
+    popup.m_pButton_Notification = Tile(pages, "Notifications", "setting_bell", "popup_settings_reminders");
     popup.m_pButton_Language = Tile(pages, "Language", "setting_globe", "popup_settings_language");
     popup.m_pButton_Support = Tile(pages, "Support", "icon_mail", "popup_settings_support");
     popup.m_pButtonThird = Group(pages, "MorePages", Sized(266, 200));
@@ -170,7 +170,7 @@ void AddDeletePopup(Settings& popup) {
 }
 
 void AddNotificationPopup(Settings& popup) {
-    const SubPopup sub(popup, "NotificationPopup", "popup_settings_notifications", 860);
+    const SubPopup sub(popup, "NotificationPopup", "popup_settings_reminders", 860);
     Node& rows = Column(sub.window, "Switches", Fill(60, 120, 60, 180));
     popup.m_pPopup_Notification = sub.window;
     popup.m_DailyNoti = SwitchRow(rows, "Daily", "setting_bell", "popup_notification_daily");

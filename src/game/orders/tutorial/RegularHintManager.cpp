@@ -3,6 +3,7 @@
 #include "game/app/core/EventDelegateManager.h"
 #include "game/data/GameDefine.h"
 #include "game/player/InfoManager.h"
+#include "game/shop/level_pass/UI_UserLevelUpRewardPopup.h"
 #include "game/ui/BackButtonManager.h"
 #include "game/ui/DataStack_InGame.h"
 #include "game/ui/UIManager.h"
@@ -32,7 +33,7 @@ void RegularHintManager::IngameTransitionEvent(bool isIngame) {
     if (isIngame || !bottomBar || BackButtonManager::Instance()->PopupCount() > 0) return;
 
     const Ref<UIManager> ui = UIManager::Instance();
-    // TODO(tutorial): if (ShouldShowLevelupRewardHint()) return ui->LevelUpRewardPopup->ShowRewardHighlight();
+    if (ShouldShowLevelupRewardHint()) return ui->LevelUpRewardPopup->ShowRewardHighlight();
     if (!ShouldShowIngameHint()) return ui->DisableRegularHand();
     ui->PunchRegularHandLoop(bottomBar->GetInGameButtonPosition());
     ui->RotateRegularHand({0, 0, -50});

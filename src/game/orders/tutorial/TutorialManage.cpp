@@ -15,6 +15,7 @@
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/states/UI_State_Group.h"
 
 namespace game {
@@ -156,6 +157,7 @@ void TutorialManage::Show(TutorialType step) {
     m_pCanvasGroup->SetAlpha(1);
     SetActiveHand(true);
     Apply(*layout);
+    UIManager::Instance()->DisableRegularHand();
     FindBoard()->StopAllHintTimer();
     LogStep(step, "TUTORIAL_STARTED", "Start", "begin");
 }
@@ -232,9 +234,12 @@ void TutorialManage::SetDim(bool alphaisZero) {
 
 TutorialLayout::Place TutorialManage::FreePlaceFor(const TutorialLayout& layout) const {
     using enum TutorialLayout::Place;
+    std::vector<Rect> keptFree = layout.holes;
+    if (layout.hand && layout.hand->dragTo)
+        keptFree.push_back(Rect::FromCorners(layout.hand->at, *layout.hand->dragTo));
     for (const TutorialLayout::Place place : {layout.speech->place, Middle, Top, Bottom}) {
         const Rect guide = _tutorialBubbleGroup->GetNode().Child(static_cast<int>(place)).WorldRect();
-        if (std::ranges::none_of(layout.holes, [&](const Rect& hole) { return hole.Overlaps(guide); })) return place;
+        if (std::ranges::none_of(keptFree, [&](const Rect& area) { return area.Overlaps(guide); })) return place;
     }
     return layout.speech->place;
 }

@@ -75,7 +75,8 @@ private:
     void Clear();
     void Apply(const TutorialLayout& layout);
     void SetDim(bool alphaisZero);
-    /// The step's own place for its bubble, unless that would cover a hole: items lie where the player left them.
+    /// The step's own place for its bubble, unless that would cover a hole or a drag: items lie where the player left
+    /// them.
     TutorialLayout::Place FreePlaceFor(const TutorialLayout& layout) const;
     void SetSpeech(const TutorialLayout::Speech& speech, TutorialLayout::Place place);
     void SetTopBubble(const std::string& descKey, bool isNormalPortrait);

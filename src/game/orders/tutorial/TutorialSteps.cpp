@@ -16,6 +16,7 @@
 #include "game/orders/Quest_QuestManage.h"
 #include "game/orders/tutorial/TutorialItems.h"
 #include "game/player/InfoManager.h"
+#include "game/shop/level_pass/UI_UserLevelUpRewardPopup.h"
 #include "game/shop/screen/ShopManage.h"
 #include "game/ui/BackButtonManager.h"
 #include "game/ui/CommonUIHelper.h"
@@ -229,7 +230,8 @@ Layout LayOutIntroduction(TutorialType step) {
         case RewardList_1: return TakeReward(Dim::Dark, step, kBasket1);
         case RewardList_2: return TakeReward(Dim::Clear, step, kBasket1);
         case MergeGenerator1_1: return MergePair(Dim::Dark, Smile(TopMiddle, step), kBasket1, {200, 300});
-        case MergeGenerator1_2: return Merge(Dim::Dark, Smile(TopMiddle, step), FirstSlotOf(kBasket2), kBasket2Slot, {300, 200});
+        case MergeGenerator1_2:
+            return Merge(Dim::Dark, Smile(TopMiddle, step), FirstSlotOf(kBasket2), kBasket2Slot, {300, 200});
         case MergeGenerator1_3: return Merge(Dim::Dark, Normal(TopMiddle, step), FirstSlotOf(kBasket3), kBasket3Slot);
         case GeneratorInfo1: {
             const Ref<RechargeCookerLevelUpPopup> popup = CommonUIHelper::Instance()->ItemLevelUpPopup;
@@ -283,8 +285,12 @@ Layout LayOutLevelUp(TutorialType step) {
             Player()->UserData->GetLevel() == kFirstRewardLevel,
             TapHole(Dim::Clear, Smile(TopMiddle, step), Hole(bar->GetLevelIconPosition(), bar->GetLevelIconSize())));
     }
-    // TODO(tutorial): level pass
-    return {};
+    const Ref<UI_UserLevelUpRewardPopup> pass = UIManager::Instance()->LevelUpRewardPopup;
+    if (!IsShown(pass)) return {};
+    if (step == LevelUp3) return TapCloseButton(pass->GetCloseButtonPos());
+    return When(
+        Player()->UserData->GetLastUserGetRewardLevel() < kFirstRewardLevel,
+        TapHole(Dim::Clear, Smile(Middle, step), Hole(pass->GetLevelClaimButtonPos(kFirstRewardLevel), {300, 160})));
 }
 
 Layout LayOutEnergy(TutorialType step) {
