@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/input/Clipboard.h"
 #include "game/ui/DataStack_InGame.h"
 #include "tests/game/online/OnlineTest.h"
@@ -33,7 +35,10 @@ protected:
     }
     static std::vector<std::string> AllParts() {
         std::vector<std::string> parts;
-        for (const ServerSaveType type : Player().ServerSaveTypeAllList) parts.push_back(Player().GetSaveData(type));
+        // The starting generators note the time on every frame, also between the last upload and the quit.
+        const std::regex lastCharge(R"("LastRechargeTimeTicks":\d+)");
+        for (const ServerSaveType type : Player().ServerSaveTypeAllList)
+            parts.push_back(std::regex_replace(Player().GetSaveData(type), lastCharge, ""));
         return parts;
     }
 };
