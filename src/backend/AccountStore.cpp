@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
+
 namespace backend {
 namespace {
 
@@ -23,7 +25,10 @@ constexpr const char* kSchema = R"(
 
 }  // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& file) : database_(file, kSchema) {}
+AccountStore::AccountStore(const std::filesystem::path& file) : database_(file, kSchema) {
+    if (const auto& kept = database_.DamagedFile(); !kept.empty())
+        engine::Log::Error("the backend's accounts were damaged and have been kept as " + kept.string());
+}
 
 std::optional<Account> AccountStore::Find(const std::string& user) {
     auto row = database_.Query(

@@ -65,6 +65,23 @@ TEST_F(DeviceStoreTest, NothingIsWrittenAfterAWipe) {
     EXPECT_THAT(DeviceStore(file).Keys(), IsEmpty());
 }
 
+TEST_F(DeviceStoreTest, AFrozenStoreNeverClaimsThatAWriteIsOnTheDisk) {
+    DeviceStore store(file);
+    store.Freeze();
+    store.SetString("goods", "1");
+    bool isSaved = false;
+    store.AfterCommit([&] { isSaved = true; });
+    store.Commit();
+    EXPECT_FALSE(isSaved);
+}
+
+TEST_F(DeviceStoreTest, ASharedFolderIsRefusedRatherThanMadePrivate) {
+    const fs::perms shared = fs::perms::all | fs::perms::sticky_bit;
+    fs::permissions(folder.Path(), shared);
+    EXPECT_THROW(DataFolder{folder.Path()}, std::runtime_error);
+    EXPECT_EQ(fs::status(folder.Path()).permissions(), shared);
+}
+
 TEST_F(DeviceStoreTest, AKillLeavesAWholeFrame) {
     for (int round = 0; round < 10; ++round) {
         std::array<int, 2> started{};

@@ -45,6 +45,20 @@ TEST_F(IdentityTest, ACredentialHasOneOwnerUntilItIsUnlinked) {
     EXPECT_EQ(SignInAsGuest().id, first);
 }
 
+TEST_F(IdentityTest, AGuestWhoMadeWayReturnsWhenTheNewcomerLinksOrIsDeleted) {
+    const std::string guest = SignInAsGuest().id;
+    const std::string newcomer = SignIn(kGoogleProviderId).value.id;
+    Unlink(kGoogleProviderId);
+    EXPECT_EQ(SignInAsGuest().id, newcomer);
+    Link(kGoogleProviderId);
+    EXPECT_EQ(SignInAsGuest().id, guest);
+
+    SignIn(kGoogleProviderId);
+    Unlink(kGoogleProviderId);
+    Identity().DeleteUser();
+    EXPECT_EQ(SignInAsGuest().id, guest);
+}
+
 TEST_F(IdentityTest, ACredentialCountsOnlyForItsProviderAndNonce) {
     services->Apple().SetSupported(true);
     const auto token = AnswerOf<Result<std::string>>([&](auto done) {

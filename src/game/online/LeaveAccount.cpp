@@ -5,11 +5,14 @@
 
 namespace game {
 
-void WipeDeviceAndQuit(bool signOut) {
-    platform::Services& services = platform::Services::Current();
-    if (signOut) services.Identity().SignOut();
-    services.Store().Wipe();
+void WipeDeviceAndQuit() {
+    platform::Services::Current().Store().Wipe();
     Engine::Current().Quit();
+}
+
+void ForgetAccountAndQuit() {
+    platform::Services::Current().Identity().DeleteUser();
+    WipeDeviceAndQuit();
 }
 
 }  // namespace game

@@ -127,7 +127,7 @@ void ServerManager::GetAccountInfo() {
 }
 
 void ServerManager::Disable() {
-    Server_DisableAccount([](const BaseResponse&) { WipeDeviceAndQuit(true); }, {});
+    Server_DisableAccount([](const BaseResponse&) { ForgetAccountAndQuit(); }, {});
 }
 
 void ServerManager::ChangeName(const std::string& strName) {

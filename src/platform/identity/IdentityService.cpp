@@ -19,6 +19,11 @@ std::string OwnerKey(const std::string& providerId) {
     return "identity/owner/" + providerId;
 }
 
+/// Names the guest whose place this user took by unlinking.
+std::string DisplacedGuestKey(const std::string& userId) {
+    return "identity/displaced_by/" + userId;
+}
+
 }  // namespace
 
 IdentityService::IdentityService(AnswerQueue& answers, DeviceStore& records, const TokenSigner& signer,
@@ -58,6 +63,14 @@ void IdentityService::SignOut() {
     records_.DeleteKey(kCurrentUserKey);
 }
 
+void IdentityService::DeleteUser() {
+    const auto user = CurrentUser();
+    if (!user) return;
+    for (const std::string& providerId : user->providers) records_.DeleteKey(OwnerKey(providerId));
+    LeaveGuestPlace(user->id);
+    SignOut();
+}
+
 void IdentityService::LinkWithCredential(const Credential& credential, UserCallback done) {
     if (AnswerFault(done)) return;
     const auto user = CurrentUser();
@@ -67,7 +80,7 @@ void IdentityService::LinkWithCredential(const Credential& credential, UserCallb
         return Refuse("the credential is already in use", std::move(done));
 
     records_.SetString(OwnerKey(credential.providerId), user->id);
-    if (records_.Find(kGuestKey) == user->id) records_.DeleteKey(kGuestKey);
+    LeaveGuestPlace(user->id);
     Enter(user->id, std::move(done));
 }
 
@@ -82,7 +95,7 @@ void IdentityService::Unlink(const std::string& providerId, UserCallback done) {
 
     records_.DeleteKey(OwnerKey(providerId));
     // Without its last provider, playing as a guest is the only way back into this account.
-    if (user->providers.size() == 1) records_.SetString(kGuestKey, user->id);
+    if (user->providers.size() == 1) TakeGuestPlace(user->id);
     Enter(user->id, std::move(done));
 }
 
@@ -119,6 +132,18 @@ std::string IdentityService::NewUserId() {
     records_.SetInt(kUserCountKey, number);
     const std::string seed = std::to_string(number) + "/" + std::to_string(engine::DateTime::Now().Ticks());
     return crypto::Sha256Hex(seed).substr(0, kUserIdLength);
+}
+
+void IdentityService::TakeGuestPlace(const std::string& userId) {
+    if (const auto guest = records_.Find(kGuestKey)) records_.SetString(DisplacedGuestKey(userId), *guest);
+    records_.SetString(kGuestKey, userId);
+}
+
+void IdentityService::LeaveGuestPlace(const std::string& userId) {
+    if (records_.Find(kGuestKey) != userId) return;
+    records_.DeleteKey(kGuestKey);
+    if (const auto guest = records_.Find(DisplacedGuestKey(userId))) records_.SetString(kGuestKey, *guest);
+    records_.DeleteKey(DisplacedGuestKey(userId));
 }
 
 void IdentityService::Enter(const std::string& userId, UserCallback done) {

@@ -35,6 +35,8 @@ public:
     /// The same, asking the provider for the credential first.
     void SignInWithProvider(const std::string& providerId, UserCallback done);
     void SignOut();
+    /// Signs the current user out for good, and frees that user's credentials for another to link.
+    void DeleteUser();
 
     /// Gives the credential to the current user. Fails when it has an owner already.
     void LinkWithCredential(const Credential& credential, UserCallback done);
@@ -52,6 +54,9 @@ private:
     void WithProviderCredential(const std::string& providerId, CredentialUse use, UserCallback done);
     IdentityUser Describe(const std::string& userId) const;
     std::string NewUserId();
+    /// There is one remembered guest. One who has to make way returns when the newcomer links again or is deleted.
+    void TakeGuestPlace(const std::string& userId);
+    void LeaveGuestPlace(const std::string& userId);
     void Enter(const std::string& userId, UserCallback done);
     void Refuse(std::string error, UserCallback done);
 

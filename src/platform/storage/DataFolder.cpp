@@ -18,6 +18,11 @@ fs::path EnvironmentPath(const char* name) {
     return value ? value : "";
 }
 
+/// Like /tmp. Making such a folder private would lock every other program out of it.
+bool IsShared(const fs::path& folder) {
+    return (fs::status(folder).permissions() & fs::perms::sticky_bit) != fs::perms::none;
+}
+
 [[noreturn]] void ThrowUnwritable(const fs::path& path, const std::error_code& error) {
     throw std::runtime_error("cannot write to the data folder " + path.string() + ": " + error.message());
 }
@@ -27,6 +32,10 @@ fs::path EnvironmentPath(const char* name) {
 DataFolder::DataFolder(fs::path path) : path_(std::move(path)) {
     std::error_code error;
     fs::create_directories(path_, error);
+    if (!error && IsShared(path_)) {
+        throw std::runtime_error("the data folder " + path_.string() +
+                                 " is shared by all users; name a folder inside it");
+    }
     if (!error) fs::permissions(path_, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, error);
     if (error) ThrowUnwritable(path_, error);
 

@@ -8,7 +8,7 @@ namespace platform {
 /// game for as long as this object lives.
 class DataFolder {
 public:
-    /// Creates the folder when needed. Throws std::runtime_error when it is unwritable or in use.
+    /// Creates the folder when needed. Throws std::runtime_error when it is unwritable, shared or in use.
     explicit DataFolder(std::filesystem::path path);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;

@@ -91,7 +91,7 @@ void DeviceStore::Flush() {
 }
 
 void DeviceStore::AfterCommit(std::function<void()> action) {
-    afterCommit_.push_back(std::move(action));
+    if (!frozen_) afterCommit_.push_back(std::move(action));
 }
 
 bool DeviceStore::Commit() {

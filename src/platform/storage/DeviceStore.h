@@ -47,7 +47,7 @@ public:
 
     /// Asks for the writes to reach the disk at the end of this frame, even while a failed commit is backing off.
     void Flush();
-    /// Runs `action` once everything written so far is on the disk.
+    /// Runs `action` once everything written so far is on the disk, which in a frozen store is never.
     void AfterCommit(std::function<void()> action);
     /// The end of a frame. A failure leaves the last good save on the disk and the writes pending; they are tried
     /// again a little later. Returns whether nothing is left pending.

@@ -117,6 +117,20 @@ TEST_F(SettingsTest, DeletingTakesTheExactWordAndStartsAfresh) {
     EXPECT_FALSE(Player().UserData->IsIngameTutorialAllDone());
 }
 
+TEST_F(SettingsTest, TheNextCafeCanLinkWhatADeletedOneHadLinked) {
+    Link("Google");
+    Play().Tap("Setting_Popup/Delete");
+    Play().Tap("DeletePopup/Word");
+    Play().Type("DELETE");
+    Play().Tap("DeletePopup/Confirm");
+    ASSERT_TRUE(Quits());
+
+    Play().Restart();
+    EnterAndOpenSettings();
+    Link("Google");
+    EXPECT_TRUE(Services().Identity().CurrentUser().value().IsLinked(platform::kGoogleProviderId));
+}
+
 TEST_F(SettingsTest, OnlyTheFirstLinkPaysAndTheRowsFollowTheLinks) {
     const auto rows = [&] {
         std::vector<std::string> shown = {"GoogleRow", "AppleRow", "GuestRow", "Hint"};

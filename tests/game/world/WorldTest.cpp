@@ -3,7 +3,10 @@
 #include "game/data/Metadata.h"
 #include "game/online/ADManager.h"
 #include "game/player/InfoManager.h"
+#include "game/shop/packages/PopupStarterPackage.h"
+#include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
+#include "game/ui/UIManager.h"
 #include "game/world/areas/AreaManager.h"
 #include "game/world/areas/AreaObject.h"
 #include "game/world/areas/QuestObject.h"
@@ -98,7 +101,7 @@ protected:
     }
 
     void Zoom(float notches) {
-        Play().TapAt(kMeadow);
+        Play().MoveTo(kMeadow);
         Play().Wheel(notches);
         Play().Wait(1.5);
     }
@@ -282,6 +285,39 @@ TEST_F(WorldTest, TheTutorialLeadsThroughAQuestAndGoesOnAfterAMissedStarWave) {
     Play().Tap("StarWavePopup/Claim");
     EXPECT_TRUE(Play().WaitUntil([] { return DataStack_InGame::Current()->IsIngame; }));
     EXPECT_TRUE(IsRestored(3));
+}
+
+TEST_F(WorldTest, AStarWaveAfterTheFifthQuestIsFollowedByTheStarterPack) {
+    Enter({.quest = 6, .gold = 90, .starWave = 2, .stars = 2});
+    InfoManager::Instance()->Client->GetClientData()->StarterPackageOpened = DateTime::Now().AddDays(-1);
+    Pay();
+    WatchRestoration();
+    EXPECT_TRUE(InfoManager::Instance()->Client->ShouldShowStarterPackagePopup());
+
+    Play().Tap("StarWavePopup/Claim");
+    WaitForStarChestToClose();
+    EXPECT_TRUE(UIManager::Instance()->_starterPackagePopup->UIContainer()->ActiveInHierarchy());
+}
+
+TEST_F(WorldTest, TheQuestThatBringsLevelTwoStartsTheLevelUpTutorial) {
+    WaitForSave(Play());
+    User().FinishCutScene();
+    for (int step = int(TutorialType::StartIngame); step <= int(TutorialType::QuestComplete4); ++step) {
+        User().CompleteTutorial(TutorialType{step});
+    }
+    Prepare({.quest = 2, .gold = 10, .stars = 1});
+    User().AddExp(Metadata::OutGameQuest.GetInfo(1)->reward_exp);
+    InfoManager::Instance()->SaveAllLocalData();
+    EnterGame(Play());
+
+    Play().Tap("BoardViewButton");
+    Play().Wait(1);
+    Play().Tap("PopupOutGameQuest/Complete");
+    ASSERT_EQ(User().GetLevel(), 2);
+    ASSERT_TRUE(Play().WaitUntil([] { return AreaManager::Instance()->IsPlaying(); }));
+    EXPECT_FALSE(CommonUIHelper::Instance()->IsTutorialActive());
+    WatchRestoration();
+    EXPECT_TRUE(Play().WaitUntil([] { return CommonUIHelper::Instance()->IsTutorialActive(); }, 2));
 }
 
 TEST_F(WorldTest, TheMapFollowsTheFingerAndNeverShowsItsEdge) {

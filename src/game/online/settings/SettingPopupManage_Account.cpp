@@ -129,7 +129,7 @@ void SettingPopupManage::OnButton_ID_Delete() {
 
 void SettingPopupManage::OnButton_ID_Delete_Confirm() {
     if (m_pInput_Delete->GetText() != kDeleteWord) return;
-    ServerManager::Instance()->Server_DisableAccount([](const BaseResponse&) { WipeDeviceAndQuit(true); }, {});
+    ServerManager::Instance()->Server_DisableAccount([](const BaseResponse&) { ForgetAccountAndQuit(); }, {});
 }
 
 void SettingPopupManage::OnButton_ID_LogOut() {
@@ -157,7 +157,8 @@ void SettingPopupManage::OnAction_LogOut() {
 // A guest stays signed in: there is no credential to come back with.
 void SettingPopupManage::OnUpdateSaveSuccess() {
     if (const auto board = DataStack_InGame::Current()->BoardManage) board->SetInitDoneFalse();
-    WipeDeviceAndQuit(!User().providers.empty());
+    if (!User().providers.empty()) Identity().SignOut();
+    WipeDeviceAndQuit();
 }
 
 }  // namespace game
