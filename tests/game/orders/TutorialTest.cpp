@@ -221,9 +221,12 @@ TEST_F(LessonTest, TheShopGivesAPresent) {
 }
 
 TEST_F(LessonTest, ScrollingTheTargetAwayClosesTheStep) {
-    StartAtWave(kOpenCafeWave, [] { Progress().ShopTutorialDone = false; });
-    Play().TapAt(Scene().TopManage->GetShopButtonPos());
-    ASSERT_TRUE(Shows(Shop));
+    StartAtWave(4, [] {
+        Forget(Progress().CompletedLevelUpTutorial, Progress().LevelUpTutorialDone);
+        Progress().Level = 2;
+    });
+    Play().TapAt(Scene().TopManage->GetLevelIconPosition());
+    ASSERT_TRUE(Shows(LevelUp2));
     const Vec2 button = CommonUIHelper::Instance()->TutorialPopup->ShownLayout()->hand->at;
     Play().Drag(button, {button.x, kScreenHeight - 1});
     EXPECT_FALSE(CommonUIHelper::Instance()->IsTutorialActive());

@@ -62,6 +62,11 @@ bool IsShown(const Ref<T>& component) {
     return component && component->GetNode().ActiveInHierarchy();
 }
 
+/// A drag that begins in a hole can scroll the target away.
+bool IsInView(const ScrollRect& list, Vec2 point) {
+    return list.GetNode().WorldRect().Contains(point);
+}
+
 /// -1 when the board has no usable one.
 int FirstSlotOf(int itemIndex) {
     const std::vector<int> slots = Player()->Board->GetExistQuestItemSlotIndexList(itemIndex, 1);
@@ -288,9 +293,10 @@ Layout LayOutLevelUp(TutorialType step) {
     const Ref<UI_UserLevelUpRewardPopup> pass = UIManager::Instance()->LevelUpRewardPopup;
     if (!IsShown(pass)) return {};
     if (step == LevelUp3) return TapCloseButton(pass->GetCloseButtonPos());
+    const Vec2 button = pass->GetLevelClaimButtonPos(kFirstRewardLevel);
     return When(
-        Player()->UserData->GetLastUserGetRewardLevel() < kFirstRewardLevel,
-        TapHole(Dim::Clear, Smile(Middle, step), Hole(pass->GetLevelClaimButtonPos(kFirstRewardLevel), {300, 160})));
+        Player()->UserData->GetLastUserGetRewardLevel() < kFirstRewardLevel && IsInView(*pass->m_pScroll, button),
+        TapHole(Dim::Clear, Smile(Middle, step), Hole(button, {300, 160})));
 }
 
 Layout LayOutEnergy(TutorialType step) {
