@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
 #include "game/app/core/UIConst.h"
 #include "game/ui/OpenPopupMark.h"
 
@@ -24,6 +25,10 @@ void BaseUI::SetActive(bool active) {
         Show();
     else
         Hide();
+}
+
+void BaseUI::CloseWith(std::initializer_list<Ref<Button>> buttons) {
+    for (const Ref<Button>& button : buttons) button->onClick.Set(this, [this] { SetActive(false); });
 }
 
 void BaseUI::Show() {

@@ -45,6 +45,8 @@ protected:
     /// Overrides of these two call the base versions.
     void Awake() override;
     void OnDisable() override;
+    /// Has each of these buttons hide the popup, and do nothing else.
+    void CloseWith(std::initializer_list<Ref<Button>> buttons);
 
 private:
     void Show();

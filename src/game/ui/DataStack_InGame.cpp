@@ -11,6 +11,7 @@
 #include "game/data/GameDefine.h"
 #include "game/online/ADManager.h"
 #include "game/player/InfoManager.h"
+#include "game/shop/packages/PopupStarterPackage.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/hud/CommonUIManage.h"
@@ -21,8 +22,6 @@ namespace {
 
 /// Between the last order of this wave and the start of the next, the player stays at the board.
 constexpr int kBoardBoundWave = 17;
-/// The housing quest after which the starter package is offered.
-constexpr int kStarterPackageQuest = 5;
 constexpr int kRaisedBehaviourRate = 6;
 
 }  // namespace
@@ -93,9 +92,7 @@ void DataStack_InGame::OfferDailyPopup() {
                                  player->Quest->GetCurrentQuestWaveIndex() >= GameDefine::open_questwave_attendance;
     if (isAttendanceDue && ADManager::Instance()->IsAdReady())
         return CommonUIHelper::Instance()->OpenDailyRewardPopup();
-    if (player->OutGameQuest->IsQuestDone(kStarterPackageQuest) && player->Client->ShouldShowStarterPackagePopup()) {
-        UIManager::Instance()->OpenStarterPackagePopup();
-    }
+    if (PopupStarterPackage::IsDue()) UIManager::Instance()->OpenStarterPackagePopup();
 }
 
 void DataStack_InGame::RaiseCharacterBehaviourRate() {

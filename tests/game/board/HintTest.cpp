@@ -101,5 +101,13 @@ TEST_F(HintTest, ThePairSparesOrderItemsAndLoadedToolsAndPrefersDust) {
     EXPECT_EQ(BestPair(), std::pair(0, 1));
 }
 
+TEST_F(HintTest, ThePlainSearchTakesDustFirstAndNeverTwoDustyItems) {
+    StartWith({{0, kDrink1}, {1, kDrink1}, {10, kFruit1}, {11, kFruit1}, {20, kCoffee1}, {21, kCoffee1}});
+    for (const int slot : {10, 11, 21}) Record(slot).IsDust = true;
+    Board().CalculateMergeAbleTwoObject();
+    Play().RunFrames(2);
+    EXPECT_THAT(WigglingSlots(), ElementsAre(20, 21));
+}
+
 }  // namespace
 }  // namespace game

@@ -187,5 +187,14 @@ TEST_F(TapTest, AnOrderTakesAnItemThatIsStillInFlight) {
     ExpectBoard({{0, kBasket}});
 }
 
+TEST_F(TapTest, ACurvedFlightEndsWithTheItemAtRestInItsCell) {
+    StartWith({{40, kFruit1}});
+    Cell(40).ReleaseItem()->SetCreatedMoving(Cell(0).Position(), Cell(40).Position(), Cell(40).GetNode());
+    Play().RunFrames(5);
+    EXPECT_TRUE(Cell(40).IsBusy());
+    Settle();
+    ExpectBoard({{40, kFruit1}});
+}
+
 }  // namespace
 }  // namespace game

@@ -49,5 +49,24 @@ TEST_F(TutorialHooksTest, TheFirstGeneratorStaysPutUntilItHasBeenTapped) {
     EXPECT_TRUE(Player().UserData->IsTutorialDone(GenerateItem1_1));
 }
 
+TEST_F(TutorialHooksTest, TheToolStaysPutUntilItsFirstDishIsTaken) {
+    StartWith({{31, kBlender}, {32, kFruit2}});
+    DragItem(32, 31);
+    UserDataItem& progress = *Player().UserData->userDataItem;
+    progress.CookerTutorialDone = false;
+    progress.CompletedCookerTutorial.clear();
+    for (int done = static_cast<int>(Cooker1); done <= static_cast<int>(Cooker8); ++done)
+        Player().UserData->CompleteTutorial(TutorialType{done});
+    Player().Cooker->StartCook_byKey(Record(31).UID);
+    Play().Skip(TimeSpan::FromMinutes(10));
+    Play().Wait(1);
+    ASSERT_EQ(ShownStep(), Cooker9);
+
+    DragItem(31, 47);
+    ExpectBoard({{31, kBlender}});
+    Use(31);
+    EXPECT_TRUE(Player().UserData->IsTutorialDone(Cooker9));
+}
+
 }  // namespace
 }  // namespace game

@@ -46,6 +46,16 @@ TEST_F(SmallPopupsTest, OnlyTheStorePageSettlesTheReview) {
     EXPECT_TRUE(User().IsCheckReview());
 }
 
+TEST_F(SmallPopupsTest, TheRatingGateLeadsToTheStorePageOrCloses) {
+    for (const bool agrees : {false, true}) {
+        AskForReview().OnButton_Review();
+        EXPECT_FALSE(Play().Shows("popup_review")) << Play().DescribeUi();
+        TapAndWait(agrees ? "Review_Popup/Confirm" : "Review_Popup/Cancel");
+        EXPECT_EQ(User().IsCheckReview(), agrees);
+        EXPECT_EQ(Links().empty(), !agrees);
+    }
+}
+
 TEST_F(SmallPopupsTest, TheStoresOwnPromptFallsBackOnItsPage) {
     for (const bool isAvailable : {true, false}) {
         Services().Review().SetAvailable(isAvailable);

@@ -176,6 +176,28 @@ TEST_F(TimedSectionsTest, TheFirstVisitHoldsTheListAtTheGiftUntilItIsClaimed) {
     EXPECT_FALSE(Play().Find("ShopScreen"));
 }
 
+TEST_F(TimedSectionsTest, TheFirstVisitDoesNotInsistOnAGiftThatIsGone) {
+    Enter([] { User().userDataItem->ShopTutorialDone = false; });
+    Player().Shop->AddDailyFreeItemBuyCount(1);
+    OpenShop();
+    Play().Wait(2);
+    EXPECT_FALSE(CommonUIHelper::Instance()->IsTutorialActive());
+    EXPECT_TRUE(Shop()._rootScrollView->IsEnabled());
+    CloseShop();
+}
+
+TEST_F(TimedSectionsTest, TheGameEndsCleanlyInTheMiddleOfAPurchaseMadeFromTheBoard) {
+    Enter();
+    DataStack_InGame::Current()->ChangeGameView(true);
+    OpenShop();
+    const int stacked = Stacked();
+    TapInList("Chest/Slot1/Buy");
+    Play().Restart();
+    EnterGame(Play());
+    EXPECT_EQ(Stacked(), stacked + 1);
+    EXPECT_LT(User().Jewel(), kStartingJewels);
+}
+
 TEST_F(TimedSectionsTest, TheShopWorksAtOnceWhenItsWaveIsReachedInPlay) {
     Enter([] { --Player().Quest->GetQuestDataItem()->CurrentQuestWave; });
     EXPECT_FALSE(Play().Find("Hud/Top/Shop"));

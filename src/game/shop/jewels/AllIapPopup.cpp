@@ -8,7 +8,7 @@ namespace game {
 
 void AllIapPopup::Awake() {
     BaseUI::Awake();
-    for (const Ref<Button>& button : {_closeButton, _bgButton}) button->onClick.Set(this, [this] { SetActive(false); });
+    CloseWith({_closeButton, _bgButton});
 }
 
 void AllIapPopup::Init() {

@@ -7,13 +7,18 @@
 #include "game/player/InfoManager.h"
 #include "game/shop/Countdown.h"
 #include "game/shop/packages/PackageItem.h"
+#include "game/shop/packages/StarterPackagePanel.h"
 #include "game/ui/BaseUI.h"
 #include "game/ui/DataStack_InGame.h"
 
 namespace game {
 
+bool PopupStarterPackage::IsDue() {
+    return StarterPackagePanel::IsOnOffer() && InfoManager::Instance()->Client->ShouldShowStarterPackagePopup();
+}
+
 void PopupStarterPackage::Start() {
-    for (const Ref<Button>& button : {_closeButton, _bgButton}) button->onClick.Set(this, [this] { SetActive(false); });
+    CloseWith({_closeButton, _bgButton});
     EventDelegateManager::Instance()->OnIapPurchased.Add(this, &PopupStarterPackage::OnIapPurchased);
 }
 

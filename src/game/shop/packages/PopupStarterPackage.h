@@ -12,6 +12,9 @@ class PackageItem;
 /// Shows both starter packs, with a dim over the one that cannot be bought. Closing it ends the offer for the day.
 class PopupStarterPackage : public BaseUI {
 public:
+    /// Whether the popup should come up by itself: once a day, while a pack is on offer.
+    static bool IsDue();
+
     void OnActive() override;
     void OnInactive() override;
     void Refresh();

@@ -5,7 +5,7 @@
 namespace game {
 
 void CookBoosterPopup::Start() {
-    for (const Ref<Button>& button : {_closeButton, _bgButton}) button->onClick.Set(this, [this] { SetActive(false); });
+    CloseWith({_closeButton, _bgButton});
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ namespace game {
 void NotEnoughGoldPopup::Awake() {
     BaseUI::Awake();
     _goToIngameButton->onClick.Set(this, &NotEnoughGoldPopup::GoToIngame);
-    for (const Ref<Button>& button : {_closeButton, _bgButton}) button->onClick.Set(this, [this] { SetActive(false); });
+    CloseWith({_closeButton, _bgButton});
 }
 
 void NotEnoughGoldPopup::OnActive() {

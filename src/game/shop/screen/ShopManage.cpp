@@ -82,7 +82,9 @@ void ShopManage::OnActive() {
     RefreshDailyDeal();
     RefreshMagicCard();
     RefreshJewel();
-    if (!InfoManager::Instance()->UserData->IsTutorialDone(TutorialType::Shop)) SnapToDailyFree().Forget();
+    // Only the claim ends the step, so without the gift it would hold the player until midnight.
+    if (!InfoManager::Instance()->UserData->IsTutorialDone(TutorialType::Shop) && _dailyFreePanel->OffersTutorialGift())
+        SnapToDailyFree().Forget();
 }
 
 void ShopManage::OnInactive() {

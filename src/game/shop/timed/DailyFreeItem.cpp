@@ -17,7 +17,6 @@ namespace game {
 namespace {
 
 constexpr int kPriceFree = 1, kPriceAd = 2;
-/// The gift that the shop's tutorial has the player claim.
 constexpr int kTutorialGift = 1051;
 
 }  // namespace
@@ -34,9 +33,17 @@ void DailyFreeItem::Init(int slot) {
     Refresh();
 }
 
+int DailyFreeItem::RemainingClaims() const {
+    return Metadata::ShopItemDailyFree.GetInfo_bySlot(_slot)->limit_count -
+           InfoManager::Instance()->Shop->GetDailyFreeItemBuyCount(_slot);
+}
+
+bool DailyFreeItem::OffersTutorialGift() const {
+    return _itemIndex == kTutorialGift && RemainingClaims() > 0;
+}
+
 void DailyFreeItem::Refresh() {
-    const int remaining = Metadata::ShopItemDailyFree.GetInfo_bySlot(_slot)->limit_count -
-                          InfoManager::Instance()->Shop->GetDailyFreeItemBuyCount(_slot);
+    const int remaining = RemainingClaims();
     const bool isSoldOut = remaining <= 0;
     _remainBuyCountText->SetNumber(remaining);
     _remainTextState->ChangeState(isSoldOut ? eStateList::Disable : eStateList::Normal);

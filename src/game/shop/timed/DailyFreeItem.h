@@ -15,12 +15,15 @@ public:
     void ClaimForFree();
     void ClaimForAd();
     Vec3 GetClaimButtonPos() const;
+    /// Whether this is the gift that the shop's tutorial has the player claim, and it is still to be had.
+    bool OffersTutorialGift() const;
 
     Ref<UI_State_Group> _normalGroup;
     Ref<Text> _remainBuyCountText;
     Ref<UI_State_Color> _remainTextState;
 
 private:
+    int RemainingClaims() const;
     void GetReward();
 };
 

@@ -12,6 +12,8 @@ public:
     // The centres of the first cell and of its button, in the world.
     Vec3 GetFirstProductPos() const { return {_items.at(0)->GetNode().WorldRect().Center(), 0}; }
     Vec3 GetClaimButtonPos() const { return _items.at(0)->GetClaimButtonPos(); }
+
+    bool OffersTutorialGift() const { return _items.at(0)->OffersTutorialGift(); }
 };
 
 }  // namespace game

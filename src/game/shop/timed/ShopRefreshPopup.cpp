@@ -23,7 +23,7 @@ bool CanPay() {
 }  // namespace
 
 void ShopRefreshPopup::Start() {
-    for (const Ref<Button>& button : {_closeButton, _bgButton}) button->onClick.Set(this, [this] { SetActive(false); });
+    CloseWith({_closeButton, _bgButton});
     _adButton->onClick.Set(this, &ShopRefreshPopup::ShowAd);
     _jewelButton->onClick.Set(this, &ShopRefreshPopup::RefreshWithJewel);
 }

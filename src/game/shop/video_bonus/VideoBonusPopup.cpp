@@ -46,7 +46,7 @@ bool VideoBonusPopup::IsAvailable() {
 }
 
 void VideoBonusPopup::Init() {
-    for (const Ref<Button>& button : {_closeButton, _bgButton}) button->onClick.Set(this, [this] { SetActive(false); });
+    CloseWith({_closeButton, _bgButton});
     _adButton->onClick.Set(this, &VideoBonusPopup::ShowAd);
     _purchaseButton->onClick.Set(this, &VideoBonusPopup::Purchase);
     int idx = 0;

@@ -6,6 +6,7 @@
 #include "game/data/Metadata.h"
 #include "game/online/ADManager.h"
 #include "game/player/InfoManager.h"
+#include "game/shop/packages/PopupStarterPackage.h"
 #include "game/ui/DataStack_InGame.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/rewards/BottomPart.h"
@@ -18,7 +19,6 @@ namespace {
 
 /// It comes during the tutorial.
 constexpr int kWaveWithoutAd = 1;
-constexpr int kStarterPackageQuest = 5;
 constexpr double kRewardFlightSeconds = 2;
 
 Vec3 PositionOf(Ref<SimpleRewardItemIcon> icon) {
@@ -132,10 +132,7 @@ Task<> OutGameQuestWaveRewardPopup::Close() {
 }
 
 void OutGameQuestWaveRewardPopup::CheckAndShowStarterPackage() {
-    const Ptr<InfoManager> player = InfoManager::Instance();
-    if (player->OutGameQuest->IsQuestDone(kStarterPackageQuest) && player->Client->ShouldShowStarterPackagePopup()) {
-        UIManager::Instance()->OpenStarterPackagePopup();
-    }
+    if (PopupStarterPackage::IsDue()) UIManager::Instance()->OpenStarterPackagePopup();
 }
 
 }  // namespace game
