@@ -1,6 +1,8 @@
 #include "game/ui/CommonUIHelper.h"
 
 #include <algorithm>
+#include "game/shop/collection/CollectionBookManage.h"
+#include "game/shop/daily_reward/DailyRewardPopup.h"
 #include "game/shop/level_pass/UI_UserLevelUpRewardUnlockPopup.h"
 
 #include "game/app/core/Debug.h"
@@ -219,12 +221,12 @@ void CommonUIHelper::OnCreateCollectionBook() {
     if (m_pObject_CollectionBookPopup) Assets::ReleaseInstance(m_pObject_CollectionBookPopup);
     m_pObject_CollectionBookPopup = Make("Collectionbook");
     if (!m_pObject_CollectionBookPopup) return;
-    // TODO(shop): m_pObject_CollectionBookPopup->GetComponent<CollectionBookManage>()->Init();
+    m_pObject_CollectionBookPopup->GetComponent<CollectionBookManage>()->Init();
 }
 
 void CommonUIHelper::OnActiveCollectionBook() {
     if (!m_pObject_CollectionBookPopup) m_pObject_CollectionBookPopup = Make("Collectionbook");
-    // TODO(shop): m_pObject_CollectionBookPopup->GetComponent<CollectionBookManage>()->UpdateItem();
+    m_pObject_CollectionBookPopup->GetComponent<CollectionBookManage>()->UpdateItem();
     m_pObject_CollectionBookPopup->SetActive(true);
 }
 
@@ -233,8 +235,8 @@ void CommonUIHelper::OnDeActiveCollectionBook() {
 }
 
 void CommonUIHelper::OpenDailyRewardPopup() {
-    // TODO(shop): MakeMissing(_dailyRewardPopup, "Canvas_DailyReward");
-    // TODO(shop): _dailyRewardPopup->OpenStampCouponPopup();
+    MakeMissing(_dailyRewardPopup, "Canvas_DailyReward");
+    _dailyRewardPopup->OpenStampCouponPopup();
 }
 
 Ref<OutGameQuestPopup> CommonUIHelper::GetOutGameQuestPopup() {

@@ -120,7 +120,7 @@ void Scene_InGame::InitBoardAndWorld() {
     _dataStack->QuestManage->UpdateQuestList();
 
     UIManager::Instance()->LevelUpRewardPopup->Init();
-    // TODO(shop): CommonUIHelper::Instance()->OnCreateCollectionBook();
+    CommonUIHelper::Instance()->OnCreateCollectionBook();
     InfoManager::Instance()->Quest->CheckNewQuestData();
     AreaManager::Instance()->Init();
     AreaManager::Instance()->SetQuestMark();

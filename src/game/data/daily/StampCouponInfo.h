@@ -18,6 +18,9 @@ public:
         std::vector<RewardType> reward_type;
         std::vector<int> reward_item_idx;
         std::vector<int> reward_amount;
+
+        /// The item of a reward; -1 when the row lists none.
+        int ItemAt(size_t reward) const { return reward < reward_item_idx.size() ? reward_item_idx[reward] : -1; }
     };
 
     static constexpr int kStampsPerGroup = 7;

@@ -51,7 +51,7 @@ LevelUpRewardItem& AddCell(Node& box, int level, bool isFree) {
     Node& slots = Row(card, "Slots", Sized(kCardWidth, 116), 14);
     for (int i = 0; i < kSlots; ++i) cell.m_pItem.emplace_back(AddSlot(slots));
 
-    constexpr Box kButton{0, 42, 260, 92, Anchor::Bottom};
+    constexpr Box kButton{0, 38, 260, 92, Anchor::Bottom};
     cell.m_pButton_Claim = TextButton(card, "Claim", "", kButton);
     cell.m_pText_Claim = LabelOf(*cell.m_pButton_Claim);
     cell.m_pButton_Unlock = TextButton(card, "Unlock", "", kButton, Tone::Plum);
@@ -60,7 +60,7 @@ LevelUpRewardItem& AddCell(Node& box, int level, bool isFree) {
     Node& tick = Icon(card, "Claimed", "icon_check", {-44, 50, 84, 84, Anchor::BottomRight}).GetNode();
     Node& lock = Icon(card, "Lock", "icon_lock", {26, -26, 64, 64, Anchor::TopLeft}).GetNode();
 
-    constexpr Vec2 kAboveButton{0, 46}, kCentred{0, 12};
+    constexpr Vec2 kAboveButton{0, 50}, kCentred{0, 12};
     card.Add<UI_State_Group>()
         .ShowOnlyIn(cell.m_pButton_Claim->GetNode(), {kClaimable})
         .ShowOnlyIn(cell.m_pButton_Unlock->GetNode(), {kForSale})

@@ -5,6 +5,7 @@
 #include "game/data/GameDefine.h"
 #include "game/online/ADManager.h"
 #include "game/player/InfoManager.h"
+#include "game/shop/daily_reward/DailyRewardPopup.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
 
@@ -53,7 +54,7 @@ void UI_BottomManage::OnButton_OpenCollection() {
 
 void UI_BottomManage::OnClickFortuneCookieButton() {
     const Ref<Node> made = AddressableManager::Instance()->InstantiateAsync("Canvas_DailyReward");
-    // TODO(shop): if (made) made->GetComponent<DailyRewardPopup>()->OpenCookieCouponPopup();
+    if (made) made->GetComponent<DailyRewardPopup>()->OpenCookieCouponPopup();
 }
 
 }  // namespace game

@@ -34,15 +34,18 @@ void BezierAnimation::Launch(const Sprite& icon, const Node& startPoint, Node& e
     MakeBezier();
 }
 
-void BezierAnimation::MakeBezier() {
-    const Vec3 start = _rewardImage->GetNode().Position();
-    const Vec3 end{_endPoint->WorldRect().Center(), 0};
+Shared<Transformer_Bazier4> BezierAnimation::StartCurve(Vec3 start, Vec3 end) {
     const Vec3 bulge = UnitNormal(start, end) * GameDefine::m_fCreateItem_vCrossValue;
-    _bezierTransfomer = MakeShared<Transformer_Bazier4>(start);
-    _bezierTransfomer->AddEvent(TransformerEvent_Vector3(0, start + bulge));
-    _bezierTransfomer->AddEvent(TransformerEvent_Vector3(0, end + bulge));
-    _bezierTransfomer->AddEvent(TransformerEvent_Vector3(kFlightSeconds, end));
-    _bezierTransfomer->OnPlay();
+    auto curve = MakeShared<Transformer_Bazier4>(start);
+    curve->AddEvent(TransformerEvent_Vector3(0, start + bulge));
+    curve->AddEvent(TransformerEvent_Vector3(0, end + bulge));
+    curve->AddEvent(TransformerEvent_Vector3(kFlightSeconds, end));
+    curve->OnPlay();
+    return curve;
+}
+
+void BezierAnimation::MakeBezier() {
+    _bezierTransfomer = StartCurve(_rewardImage->GetNode().Position(), {_endPoint->WorldRect().Center(), 0});
     _bezierTransfomer->SetCallback(nullptr, [this](const TransformerEvent&) { Land(); });
 }
 

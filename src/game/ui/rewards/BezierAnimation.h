@@ -16,6 +16,8 @@ public:
     void Play(RewardType rewardType, const Node& startPoint, Node& endPoint);
     void Play(int rewardItemIdx, const Node& startPoint, Node& endPoint);
     void MakeBezier();
+    /// The curve of a flight, already playing, for those who move an icon of their own.
+    static Shared<Transformer_Bazier4> StartCurve(Vec3 start, Vec3 end);
 
     Ref<Image> _rewardImage;
     /// A subscription lasts one flight.
