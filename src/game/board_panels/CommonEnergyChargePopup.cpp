@@ -62,7 +62,7 @@ void CommonEnergyChargePopup::Init() {
     if (User().GetFirstEnergyPurchaseFreeDone())
         return _jewelButton->onClick.Set([this, price] { BuyWithJewel(price); });
     panels::SetKey(*_jewelCostText, "cost_free");
-    _jewelCostText->SetColor(Color::White());
+    panels::TintPrice(*_jewelCostText, 0, Color::White());
     _jewelButton->onClick.Set(this, &CommonEnergyChargePopup::BuyFreeEnergy);
 }
 

@@ -9,9 +9,9 @@
 #include "game/app/core/assets/SpritePathConst.h"
 #include "game/board_panels/ItemIcon_InventoryManage.h"
 #include "game/board_panels/PanelSupport.h"
-#include "game/board_panels/TutorialItems.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
+#include "game/orders/tutorial/TutorialItems.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/states/UI_State_Color.h"
@@ -151,7 +151,7 @@ void ItemIconManage::OnButton_ShowInfoPopup(int nItemIndex) {
 }
 
 void ItemIconManage::CompleteTutorial() {
-    if (panels::User().IsIngameTutorialAllDone() || _itemIndex != TutorialItems::kSecondGenerator) return;
+    if (panels::User().IsIngameTutorialAllDone() || _itemIndex != TutorialItems::kDispenser) return;
     panels::ReportIfDue(TutorialType::MergeGenerator2_3, TutorialType::BottomDesc1);
 }
 

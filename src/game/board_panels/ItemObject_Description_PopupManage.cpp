@@ -8,8 +8,8 @@
 #include "game/board_panels/ItemIconManage.h"
 #include "game/board_panels/ItemObject_Popup_Over_Manage.h"
 #include "game/board_panels/PanelSupport.h"
-#include "game/board_panels/TutorialItems.h"
 #include "game/data/Metadata.h"
+#include "game/orders/tutorial/TutorialItems.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
 #include "game/ui/UIManager.h"
@@ -243,7 +243,7 @@ void ItemObject_Description_PopupManage::CheckTutorial() {
     using enum TutorialType;
     if (User().IsIngameTutorialAllDone() || _currentItemIndex == 0) return;
     if (panels::OpenIfDue(OpenItemInfo1_1, OpenItemInfo1_2)) return;
-    if (_currentItemIndex == TutorialItems::kSecondGenerator) panels::OpenIfDue(BottomDesc1, GeneratorInfo2_1);
+    if (_currentItemIndex == TutorialItems::kDispenser) panels::OpenIfDue(BottomDesc1, GeneratorInfo2_1);
 }
 
 void ItemObject_Description_PopupManage::CompleteTutorial() {
@@ -251,7 +251,7 @@ void ItemObject_Description_PopupManage::CompleteTutorial() {
     if (User().IsIngameTutorialAllDone() || _currentItemIndex == 0) return;
     if (User().IsTutorialDue(OpenItemInfo1_2, OpenItemInfo1_3))
         return CommonUIHelper::Instance()->OnCheckTutorialUserAction(OpenItemInfo1_3);
-    if (_currentItemIndex == TutorialItems::kSecondGenerator) panels::ReportIfDue(GeneratorInfo2_1, GeneratorInfo2_2);
+    if (_currentItemIndex == TutorialItems::kDispenser) panels::ReportIfDue(GeneratorInfo2_1, GeneratorInfo2_2);
 }
 
 Vec3 ItemObject_Description_PopupManage::GetFirstLineCenterPos() const {

@@ -5,8 +5,8 @@
 #include "engine/ui/Ui.h"
 #include "game/board_panels/ItemIconManage.h"
 #include "game/board_panels/PanelSupport.h"
-#include "game/board_panels/TutorialItems.h"
 #include "game/data/Metadata.h"
+#include "game/orders/tutorial/TutorialItems.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/UIManager.h"
 
@@ -19,8 +19,6 @@ constexpr int kColumns = 4, kVisibleRows = 2;
 constexpr float kFadeMargin = 0.05f;
 /// Until the popup has finished opening.
 constexpr double kTutorialDelaySeconds = 0.3;
-/// The order for the first dish.
-constexpr int kFirstCookingOrder = 20;
 
 }  // namespace
 
@@ -90,7 +88,7 @@ void RechargeCookerLevelUpPopup::OnButton_Close() {
 }
 
 bool RechargeCookerLevelUpPopup::IsFirstGeneratorDue() const {
-    return m_nItemIndex == TutorialItems::kFirstGenerator &&
+    return m_nItemIndex == TutorialItems::kBasket &&
            User().IsTutorialDue(TutorialType::MergeGenerator1_3, TutorialType::GeneratorInfo1);
 }
 
@@ -108,8 +106,8 @@ void RechargeCookerLevelUpPopup::CompleteTutorial() {
 void RechargeCookerLevelUpPopup::CheckTutorial_OnClose() {
     using enum TutorialType;
     if (User().IsIngameTutorialAllDone() && User().IsCookerTutorialAllDone()) return;
-    if (m_nItemIndex == TutorialItems::kSecondGenerator && panels::OpenIfDue(MergeGenerator2_3, BottomDesc1)) return;
-    if (panels::Player().Quest->IsQuestShowing(kFirstCookingOrder)) panels::OpenIfDue(Cooker2, Cooker3);
+    if (m_nItemIndex == TutorialItems::kDispenser && panels::OpenIfDue(MergeGenerator2_3, BottomDesc1)) return;
+    if (panels::Player().Quest->IsQuestShowing(TutorialItems::kFirstDishOrder)) panels::OpenIfDue(Cooker2, Cooker3);
 }
 
 Vec3 RechargeCookerLevelUpPopup::GetConfirmButtonPos() const {

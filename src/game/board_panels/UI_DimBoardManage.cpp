@@ -15,6 +15,14 @@ bool CanActOn(int specialMergeIndex, const SlotDataItem& target) {
            Metadata::IngameItemSpecialMerge.CanUseSpecialMerge(specialMergeIndex, target.ItemIndex);
 }
 
+/// Whether the special item's lists of items leave open that it cannot act there. They say nothing about chains.
+bool MayRefuse(const IngameItemSpecialMerge::Info& rule, int itemIndex) {
+    if (!rule.white_list_idxes.empty()) return !ListContains(rule.white_list_idxes, itemIndex);
+    if (rule.white_list_categories.empty() && !rule.black_list_idxes.empty())
+        return ListContains(rule.black_list_idxes, itemIndex);
+    return true;
+}
+
 }  // namespace
 
 void UI_DimBoardManage::Start() {
@@ -65,8 +73,10 @@ void UI_DimBoardManage::SetVisiableSlot() {
 void UI_DimBoardManage::SetInVisiableSlot(int nItemIndex) {
     GetNode().SetActive(true);
     m_pDimBoardLayer->SetActive(true);
+    const IngameItemSpecialMerge::Info& rule = *Metadata::IngameItemSpecialMerge.GetInfo(nItemIndex);
     for (const auto& [slotIndex, shade] : m_pChildImage_Object) {
-        shade->SetEnabled(!CanActOn(nItemIndex, *panels::Player().Board->GetSlotData_byKey(slotIndex)));
+        const SlotDataItem& target = *panels::Player().Board->GetSlotData_byKey(slotIndex);
+        shade->SetEnabled(MayRefuse(rule, target.ItemIndex) && !CanActOn(nItemIndex, target));
     }
 }
 

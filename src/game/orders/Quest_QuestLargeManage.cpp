@@ -18,6 +18,7 @@
 #include "game/orders/Quest_QuestRewardManage.h"
 #include "game/orders/Quest_QuestScrollViewManage.h"
 #include "game/orders/WaveProgress.h"
+#include "game/orders/tutorial/TutorialItems.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
@@ -35,10 +36,6 @@ constexpr double kJumpSeconds = 1;
 constexpr float kJumpHeight = 10;
 /// How much a reward item has grown at the top of its jump.
 constexpr float kJumpSwell = 0.9f;
-
-// The tutorial explains item information with this order, and cooking with this dish.
-constexpr int kExplainedOrder = 3;
-constexpr int kExplainedDish = 20001;
 
 InfoManager& Player() {
     return *InfoManager::Instance();
@@ -93,7 +90,7 @@ void Quest_QuestLargeManage::Init(int questIndex) {
     _debugText->SetText("");
 
     const UserData& user = *Player().UserData;
-    if (questIndex == kExplainedOrder && !user.IsIngameTutorialAllDone() &&
+    if (questIndex == TutorialItems::kExplainedOrder && !user.IsIngameTutorialAllDone() &&
         user.IsTutorialDue(TutorialType::QuestComplete2, TutorialType::OpenItemInfo1_1)) {
         CommonUIHelper::Instance()->OnCreateTutorialPopup(TutorialType::OpenItemInfo1_1);
     }
@@ -177,7 +174,7 @@ void Quest_QuestLargeManage::OnButton_CreateInfo(int itemIndex) {
     if (user.IsTutorialDue(QuestComplete2, OpenItemInfo1_1)) popups->OnCheckTutorialUserAction(OpenItemInfo1_1);
     if (user.IsTutorialDue(Cooker2, Cooker3)) popups->OnCheckTutorialUserAction(Cooker3);
 
-    if (itemIndex == kExplainedDish && user.IsTutorialDue(Cooker3, Cooker4)) {
+    if (itemIndex == TutorialItems::kFirstDish && user.IsTutorialDue(Cooker3, Cooker4)) {
         UIManager::Instance()->OpenCookerDescriptionPopup();
     } else {
         popups->OpenItemDescriptionPopup(itemIndex);

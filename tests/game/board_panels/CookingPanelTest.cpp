@@ -1,3 +1,5 @@
+#include "game/app/core/assets/AddressableManager.h"
+#include "game/board_panels/Cooker_CookerItemManage.h"
 #include "tests/game/board_panels/PanelsPlayTest.h"
 
 namespace game {
@@ -106,6 +108,17 @@ TEST_F(CookingPanelTest, TheTutorialsCookFinishesForFreeAndCollectingEndsTheLess
     Tap("Complete/Collect");
     EXPECT_EQ(CountOf(kJuice), 1);
     EXPECT_TRUE(Wallet().CookerTutorialDone);
+}
+
+TEST_F(CookingPanelTest, AnIngredientCellPutsItsItemBack) {
+    FillBlender();
+    const auto cell = AddressableManager::Instance()
+                          ->InstantiateAsync("CookIngredient", Panel().GetNode())
+                          ->GetComponent<Cooker_CookerItemManage>();
+    cell->Init(kApple, Player().Board->GetSlotData_byKey(kTool), Cook().IngredientData.at(0));
+    DoubleTap("CookIngredient/PullOut");
+    EXPECT_EQ(CountOf(kApple), 1);
+    EXPECT_EQ(Cook().IngredientData.size(), 1u);
 }
 
 }  // namespace

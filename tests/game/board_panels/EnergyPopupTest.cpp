@@ -95,5 +95,25 @@ TEST_F(EnergyPopupTest, TooFewJewelsBuyNothing) {
     EXPECT_TRUE(Closes());
 }
 
+TEST_F(EnergyPopupTest, AFreeRefillLooksAffordableWithoutJewels) {
+    Open();
+    const Text& price = *Popups().EnergyChargePopup->_jewelCostText;
+    const Color affordable = price.GetMaterial().outlineColor;
+    Tap("EnergyPurchasePopup/CloseButton");
+
+    Wallet().FreeEnergyConsumed = false;
+    Wallet().Jewel = 0;
+    Open();
+    EXPECT_EQ(price.GetColor(), Color::White());
+    EXPECT_EQ(price.GetMaterial().outlineColor, affordable);
+}
+
+TEST_F(EnergyPopupTest, ASecondOpeningLeavesItsButtonsWorking) {
+    Open();
+    Popups().ForceOpenEnergyPopup();
+    Tap("EnergyPurchasePopup/CloseButton");
+    EXPECT_TRUE(Closes());
+}
+
 }  // namespace
 }  // namespace game

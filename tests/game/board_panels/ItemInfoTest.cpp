@@ -1,9 +1,11 @@
 #include "engine/assets/Assets.h"
 #include "game/board_panels/ItemIconManage.h"
 #include "game/board_panels/ItemObject_Description_PopupManage.h"
+#include "game/board_panels/ItemObject_InfoButton_Manage.h"
 #include "game/board_panels/ItemObject_Popup_Over_Manage.h"
 #include "game/board_panels/templates/ItemIcon.h"
 #include "game/ui/BackButtonManager.h"
+#include "game/ui/kit/Kit.h"
 #include "tests/game/board_panels/PanelsPlayTest.h"
 
 namespace game {
@@ -123,6 +125,24 @@ TEST_F(ItemInfoTest, AnIconShowsARewardAndGoesAfterItsFlight) {
     Play().Wait(1.2);
     EXPECT_EQ(landings, 1);
     EXPECT_FALSE(icon);
+}
+
+TEST_F(ItemInfoTest, AnInfoButtonOpensOnlyItems) {
+    Node& node = kit::BlankButton(Panel().GetNode(), "Prize", {0, 0, 140, 140}).GetNode();
+    auto& button = node.Add<ItemObject_InfoButton_Manage>();
+    button.m_pItemImage = kit::Icon(node, "Image", "", kit::Fill());
+    button.m_pInfoButton = kit::Group(node, "Mark");
+    button.m_pText_Count = kit::PlainLabel(node, "Count", "", kit::Fill());
+
+    button.Init(RewardType::Item, kBanana, 2);
+    button.Init(RewardType::Energy, 0, 30);
+    Tap("ItemPanel/Prize");
+    EXPECT_EQ(TextOf("ItemPanel/Prize"), "+30");
+    EXPECT_FALSE(Popups().GetOpenedItemDescriptionPopup());
+
+    button.Init(RewardType::Item, kBanana, 2);
+    Tap("ItemPanel/Prize");
+    EXPECT_TRUE(Play().Shows(NameOf(kBanana)));
 }
 
 }  // namespace

@@ -250,5 +250,31 @@ TEST_F(ItemPanelTest, TheHomeButtonLeadsToTheWorld) {
     EXPECT_FALSE(DataStack_InGame::Current()->IsIngame);
 }
 
+TEST_F(ItemPanelTest, TheOverlayShadesOnlyWhatASpecialItemsListsPick) {
+    constexpr int kCharges = 251;
+    Start({{0, kBanana}, {1, kApple}});
+    UI_DimBoardManage& overlay = *DataStack_InGame::Current()->DimBoardManage;
+    const auto shadedCells = [&] {
+        std::vector<int> shaded;
+        for (int slot = 0; slot < 3; ++slot) {
+            if (overlay.m_pDimBoardLayer->Child(slot).GetComponentInChildren<Image>()->IsActiveAndEnabled())
+                shaded.push_back(slot);
+        }
+        return shaded;
+    };
+    auto& rule = Metadata::IngameItemSpecialMerge.infos.At(kCharges);
+    rule.black_list_idxes = {kApple};
+    overlay.SetInVisiableSlot(kCharges);
+    EXPECT_THAT(shadedCells(), testing::ElementsAre(1));
+
+    rule.white_list_idxes = {kApple};
+    overlay.SetInVisiableSlot(kCharges);
+    EXPECT_THAT(shadedCells(), testing::ElementsAre(0, 2));
+
+    overlay.AllDim();
+    overlay.SetVisiable_bySlot({2});
+    EXPECT_THAT(shadedCells(), testing::ElementsAre(0, 1));
+}
+
 }  // namespace
 }  // namespace game

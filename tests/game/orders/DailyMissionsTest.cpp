@@ -3,6 +3,7 @@
 #include "game/orders/missions/DailyMissionItem.h"
 #include "game/orders/missions/DailyMissionPopup.h"
 #include "game/orders/missions/MidnightCountdown.h"
+#include "game/ui/CommonUIHelper.h"
 #include "game/ui/states/UI_State_Group.h"
 #include "tests/game/orders/OrdersFixture.h"
 
@@ -210,6 +211,18 @@ TEST_F(DailyMissionsTest, TheCountdownShowsItsTwoLargestUnits) {
         EXPECT_EQ(MidnightCountdown::Show(label, midnight), expected.tick);
         EXPECT_EQ(label.GetText(), expected.text);
     }
+}
+
+TEST_F(DailyMissionsTest, ASecondSetUpDoublesNeitherRowsNorPay) {
+    StartAtWave(kMissionWave);
+    CommonUIHelper::Instance()->InitDailyMissionPopup();
+    Finish(SellItem);
+    const auto gold = Player().UserData->Gold();
+    Open();
+    EXPECT_EQ(Popup().GetNode().GetComponentsInChildren<DailyMissionItem>().size(),
+              Missions().DailyQuestDataItem->dataList.size());
+    EXPECT_TRUE(Claim(SellItem));
+    EXPECT_EQ(Player().UserData->Gold(), gold + Pay(SellItem));
 }
 
 }  // namespace

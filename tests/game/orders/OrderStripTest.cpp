@@ -251,5 +251,19 @@ TEST_F(OrderStripTest, TheRewardStackHandsOutTheNewestUntilTheBoardIsFull) {
     EXPECT_EQ(Player().RewardList->GetFrontItemIndex(), kBigDrink);
 }
 
+TEST_F(OrderStripTest, AClaimEndsAlsoWhenThePlayerLeavesTheBoardMeanwhile) {
+    StartAtWave(25, SupplyWave);
+    for (const char* exit : {"OrderStrip/DailyMissions", "HomeButton"}) {
+        const int order = Shown().front();
+        Strip().FindCard(order)->OnButton_Claim();
+        Play().Find(exit)->GetComponent<Button>()->onClick.Raise();
+        Play().Wait(kClaimSeconds + 0.6);
+        EXPECT_FALSE(Scene().IsQuestClaimProcess) << exit;
+        EXPECT_FALSE(Board().m_pBoardBlock->ActiveSelf()) << exit;
+        if (Play().Find("DailyQuestPopup")) Play().Tap("DailyQuestPopup/CloseButton");
+        Play().Wait(0.4);
+    }
+}
+
 }  // namespace
 }  // namespace game

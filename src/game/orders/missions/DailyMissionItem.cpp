@@ -52,8 +52,7 @@ eStateList LookOf(DailyQuestState state) {
 }
 
 eStateList IconOf(DailyMissionType type) {
-    const int offset = static_cast<int>(type) - static_cast<int>(DailyMissionType::Merge);
-    return eStateList{static_cast<int>(eStateList::Index_0) + offset};
+    return IndexState(static_cast<int>(type) - static_cast<int>(DailyMissionType::Merge));
 }
 
 }  // namespace
