@@ -101,6 +101,21 @@ TEST_F(LevelPassTest, OpensOnTheNextClaimWithItsTicket) {
     }
 }
 
+TEST_F(LevelPassTest, TheTutorialKeepsTheFirstClaimInPlace) {
+    Enter([] {
+        User().userDataItem->Level = 2;
+        User().userDataItem->LevelUpTutorialDone = false;
+        User().userDataItem->CompletedLevelUpTutorial.clear();
+    });
+    CommonUIHelper::Instance()->OnCreateTutorialPopup(TutorialType::LevelUp1);
+    OpenPass();
+    const Vec2 claim(Pass().GetLevelClaimButtonPos(2));
+    Play().Drag(claim, claim + Vec2(0, 400));
+    TapAndWait("Free2/Claim", 2);
+    ClosePass();
+    EXPECT_TRUE(User().IsLevelUpTutorialAllDone());
+}
+
 TEST_F(LevelPassTest, ClosingAsksForAReviewAtEvenLevelsOnly) {
     EnterPass(7);
     Player().Quest->GetQuestDataItem()->CurrentQuestWave = GameDefine::open_questwave_review;

@@ -366,8 +366,10 @@ void UI_UserLevelUpRewardPopup::OnButton_Close() {
 }
 
 void UI_UserLevelUpRewardPopup::CheckTutorial() {
-    if (IsTutorialStepDue(TutorialType::LevelUp1, TutorialType::LevelUp2))
-        CommonUIHelper::Instance()->OnCreateTutorialPopup(TutorialType::LevelUp2);
+    if (!IsTutorialStepDue(TutorialType::LevelUp1, TutorialType::LevelUp2)) return;
+    // Only the place of the claim button takes touches in this step, so the button must stay there.
+    m_pScroll->vertical = false;
+    CommonUIHelper::Instance()->OnCreateTutorialPopup(TutorialType::LevelUp2);
 }
 
 void UI_UserLevelUpRewardPopup::CompleteTutorial_OnClose() {
