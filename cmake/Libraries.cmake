@@ -3,6 +3,7 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
 
 find_package(benchmark REQUIRED)
 find_package(CURL REQUIRED)

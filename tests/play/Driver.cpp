@@ -64,7 +64,7 @@ void Driver::RunFrames(int64_t count) {
     for (; count > 0 && !HasQuit(); --count, ++frames_) {
         game_->GetServices().WaitWhileBusy();
         clock_.Advance(TimeSpan(ticksAt(frames_ + 1) - ticksAt(frames_)));
-        game_->GetEngine().RunFrame(1.0 / kFramesPerSecond);
+        options_.aroundFrame([this] { game_->GetEngine().RunFrame(1.0 / kFramesPerSecond); });
     }
 }
 

@@ -24,6 +24,8 @@ struct DriverOptions {
     std::string backendUrl;
     /// Runs in place of loading the first scene, with all content registered.
     Action start;
+    /// For measuring: is handed every frame, and must run it.
+    std::function<void(const Action& frame)> aroundFrame = [](const Action& frame) { frame(); };
 };
 
 /// Plays the whole game without a display, on a virtual clock, as fast as it can. Input takes the mouse's road, and

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/base/PixelFile.h"
 #include "engine/base/TextFile.h"
 #include "engine/render/Cairo.h"
 
@@ -15,17 +16,30 @@ namespace {
 /// The largest texture that every graphics driver takes.
 constexpr float kLargestRaster = 4096;
 
-std::string_view RootAttribute(std::string_view svg, std::string_view name) {
-    const size_t start = svg.find("<svg");
+/// Of the element that begins at `start`. The name may have a namespace in front.
+std::string_view Attribute(std::string_view svg, size_t start, std::string_view name) {
     if (start == std::string_view::npos) return {};
-    const std::string_view root = svg.substr(start, svg.find('>', start) - start);
+    const std::string_view tag = svg.substr(start, svg.find('>', start) - start);
     const std::string lead = fmt::format("{}=", name);
-    for (size_t at = root.find(lead); at != std::string_view::npos; at = root.find(lead, at + 1)) {
+    for (size_t at = tag.find(lead); at != std::string_view::npos; at = tag.find(lead, at + 1)) {
         const size_t quote = at + lead.size();
-        if (!g_ascii_isspace(root[at - 1]) || quote >= root.size()) continue;
-        return root.substr(quote + 1, root.find(root[quote], quote + 1) - quote - 1);
+        if (!(g_ascii_isspace(tag[at - 1]) || tag[at - 1] == ':') || quote >= tag.size()) continue;
+        return tag.substr(quote + 1, tag.find(tag[quote], quote + 1) - quote - 1);
     }
     return {};
+}
+
+std::string_view RootAttribute(std::string_view svg, std::string_view name) {
+    return Attribute(svg, svg.find("<svg"), name);
+}
+
+void CollectSources(const Path& file, std::set<Path>& sources) {
+    if (!sources.insert(file.lexically_normal()).second) return;
+    const std::string svg = Read(file);
+    for (size_t at = svg.find("<image"); at != std::string::npos; at = svg.find("<image", at + 1)) {
+        const std::string_view link = Attribute(svg, at, "href");
+        if (link.ends_with(".svg")) CollectSources(file.parent_path() / link, sources);
+    }
 }
 
 [[noreturn]] void Fail(GError* error) {
@@ -52,7 +66,7 @@ Drawing::Drawing(const Path& file) : file_(file) {
     }
 }
 
-std::string Drawing::RenderPng() const {
+std::string Drawing::Render() const {
     GError* error = nullptr;
     const engine::GObjectPtr<RsvgHandle> svg(rsvg_handle_new_from_file(file_.c_str(), &error));
     if (!svg) Fail(error);
@@ -66,13 +80,16 @@ std::string Drawing::RenderPng() const {
     const RsvgRectangle viewport{0, 0, width, height};
     if (!rsvg_handle_render_document(svg.get(), cairo.get(), &viewport, &error)) Fail(error);
 
-    std::string png;
-    const auto append = [](void* bytes, const unsigned char* data, unsigned length) {
-        static_cast<std::string*>(bytes)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    if (cairo_surface_write_to_png_stream(surface.get(), append, &png) != CAIRO_STATUS_SUCCESS) Fail(nullptr);
-    return png;
+    cairo_surface_flush(surface.get());
+    const auto* const pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface.get()));
+    if (!pixels) Fail(nullptr);
+    return engine::PixelFile::Pack(static_cast<int>(columns), {pixels, static_cast<size_t>(columns * rows)});
+}
+
+std::set<Path> Drawing::Sources() const {
+    std::set<Path> sources;
+    CollectSources(file_, sources);
+    return sources;
 }
 
 }  // namespace packer

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 
 #include "tools/pack_assets/Files.h"
 
@@ -12,8 +13,10 @@ public:
     /// Throws when the size or the slices make no sense.
     explicit Drawing(const Path& file);
 
-    /// An `<image>` may name another SVG of the same folder.
-    std::string RenderPng() const;
+    /// The bytes of its PixelFile.
+    std::string Render() const;
+    /// Its own file, and those that it embeds at any depth: an `<image>` may name another SVG of the same folder.
+    std::set<Path> Sources() const;
 
     float width = 0, height = 0;
     /// Raster pixels for each logical one.

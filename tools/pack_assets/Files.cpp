@@ -36,8 +36,9 @@ void Write(const Path& file, std::string_view bytes) {
     fs::rename(partial, file);
 }
 
-bool IsUpToDate(const Path& output, const Path& source) {
-    return fs::exists(output) && fs::last_write_time(output) > fs::last_write_time(source);
+bool IsUpToDate(const Path& output, const std::set<Path>& sources) {
+    const auto isOlder = [&](const Path& source) { return fs::last_write_time(source) < fs::last_write_time(output); };
+    return fs::exists(output) && std::ranges::all_of(sources, isOlder);
 }
 
 }  // namespace packer

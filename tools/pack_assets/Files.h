@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,6 @@ std::vector<Path> FilesBelow(const Path& folder, std::string_view extension = {}
 std::string Read(const Path& file);
 /// Replaces the file in one step, so that an interrupted run never leaves half of one that looks up to date.
 void Write(const Path& file, std::string_view bytes);
-bool IsUpToDate(const Path& output, const Path& source);
+bool IsUpToDate(const Path& output, const std::set<Path>& sources);
 
 }  // namespace packer

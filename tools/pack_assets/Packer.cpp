@@ -30,10 +30,11 @@ std::string WriteIfChanged(const Path& file, const std::string& text) {
 
 }  // namespace
 
-Packer::Packer(Path content, Path assets, Path soundFont)
-    : content_(std::move(content)), assets_(std::move(assets)), soundFont_(std::move(soundFont)) {}
+Packer::Packer(Path content, Path assets, Path soundFont, std::string version)
+    : content_(std::move(content)), assets_(std::move(assets)), soundFont_(std::move(soundFont)), version_(std::move(version)) {}
 
 std::vector<std::string> Packer::Run() {
+    DropOutputsOfOtherVersions();
     // The slowest jobs go first, so that the cores finish together.
     PlanSounds();
     PlanPictures();
@@ -51,6 +52,13 @@ std::vector<std::string> Packer::Run() {
     return faults_;
 }
 
+void Packer::DropOutputsOfOtherVersions() const {
+    const Path stamp = assets_ / "packer-version.txt";
+    if (engine::ReadFile(stamp) == version_) return;
+    for (const char* folder : kPackedFolders) std::filesystem::remove_all(assets_ / folder);
+    Write(stamp, version_);
+}
+
 void Packer::PlanPictures() {
     std::map<Path, Path> sourceByName;
     for (const Path& source : FilesBelow(content_ / "art", ".svg")) {
@@ -59,10 +67,10 @@ void Packer::PlanPictures() {
             continue;
         }
         const Path address = source.lexically_relative(content_ / "art").replace_extension(".png");
-        const Path packed = "art" / address;
+        const Path packed = ("art" / address).replace_extension(".pixels");
         jobs_.push_back({source, packed, [=](const Path& output) {
                              const Drawing drawing(source);
-                             if (!IsUpToDate(output, source)) Write(output, drawing.RenderPng());
+                             if (!IsUpToDate(output, drawing.Sources())) Write(output, drawing.Render());
                              return fmt::format("sprite|{}|{}|{}|{}|{}|{}|{}\n", address.string(), packed.string(),
                                                 SpriteLabel(*address.begin()), drawing.width, drawing.height,
                                                 drawing.density, fmt::join(drawing.slices, "|"));
@@ -76,7 +84,7 @@ void Packer::PlanSounds() {
         const Path packed = "sound" / address;
         jobs_.push_back({source, packed, [=, this](const Path& output) {
                              const std::string label = *address.begin();
-                             if (!IsUpToDate(output, source)) RenderScore(source, soundFont_, label == "bgm", output);
+                             if (!IsUpToDate(output, {source, soundFont_})) RenderScore(source, soundFont_, label == "bgm", output);
                              return fmt::format("sound|{}|{}|{}|{:.4f}\n", address.string(), packed.string(), label,
                                                 WaveSeconds(output));
                          }});

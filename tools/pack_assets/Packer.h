@@ -7,10 +7,11 @@
 namespace packer {
 
 /// Turns the content folder's pictures, scores, texts and rigs into the asset folder and its index, on all cores,
-/// redoing only the pictures and sounds whose sources changed.
+/// redoing only the pictures and sounds whose sources changed, or all of them when the packer did.
 class Packer {
 public:
-    Packer(Path content, Path assets, Path soundFont);
+    /// `version` is any text that differs whenever the packer does.
+    Packer(Path content, Path assets, Path soundFont, std::string version);
 
     /// Answers a line for each fault. A faulty source is left out; the rest is packed.
     std::vector<std::string> Run();
@@ -25,6 +26,7 @@ private:
         std::string indexLine, fault;
     };
 
+    void DropOutputsOfOtherVersions() const;
     void PlanPictures();
     void PlanSounds();
     void PlanTexts();
@@ -33,6 +35,7 @@ private:
     void RemoveStrays() const;
 
     Path content_, assets_, soundFont_;
+    std::string version_;
     std::vector<Job> jobs_;
     std::vector<std::string> faults_;
 };

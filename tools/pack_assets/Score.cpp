@@ -18,7 +18,7 @@ namespace {
 using Samples = std::vector<float>;
 
 constexpr size_t kRate = engine::AudioClip::kSampleRate, kChannels = engine::AudioClip::kChannels;
-constexpr size_t kFrameBytes = kChannels * sizeof(int16_t), kHeaderBytes = 44;
+constexpr size_t kFrameBytes = kChannels * sizeof(int16_t), kHeaderBytes = engine::AudioClip::kHeaderBytes;
 /// Music is levelled by its mean loudness and effects by their loudest moment, so that they stand clear of it.
 constexpr float kMusicLoudness = 0.06f, kEffectLoudness = 0.14f, kMaxPeak = 0.7f;
 constexpr size_t kMomentSamples = kRate * kChannels / 10;

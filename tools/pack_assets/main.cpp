@@ -10,7 +10,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const std::vector<std::string> faults = packer::Packer(arguments[0], arguments[1], arguments[2]).Run();
+        // By its bytes and not by its date, since linking the same program again is no reason to redo everything.
+        const std::string version = std::to_string(std::hash<std::string>()(packer::Read("/proc/self/exe")));
+        const std::vector<std::string> faults = packer::Packer(arguments[0], arguments[1], arguments[2], version).Run();
         for (const std::string& fault : faults) fmt::print(stderr, "pack_assets: {}\n", fault);
         return faults.empty() || keepGoing ? 0 : 1;
     } catch (const std::exception& error) {

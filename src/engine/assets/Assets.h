@@ -18,7 +18,7 @@ enum class AssetType { Template, Sprite, Sound };
 struct AssetLocation {
     /// The address, such as "Items/apple.png" or "sfx/merge1.wav".
     std::string primaryKey;
-    /// The load path, such as "art/Items/apple.png".
+    /// The load path, such as "art/Items/apple.pixels".
     std::string internalId;
     AssetType type = AssetType::Template;
     std::string label;

@@ -1,35 +1,41 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL.h>
-
-#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/base/Log.h"
-#include "engine/base/Owned.h"
 
 namespace engine {
 namespace {
 
-AudioClip::Samples ReadWave(const std::filesystem::path& file) {
-    SDL_AudioSpec format{};
-    Uint8* data = nullptr;
-    Uint32 bytes = 0;
-    const Owned<Uint8, SDL_FreeWAV> owner(SDL_LoadWAV(file.c_str(), &format, &data, &bytes) ? data : nullptr);
-    if (!owner || format.format != AUDIO_S16SYS || format.channels != AudioClip::kChannels ||
-        format.freq != AudioClip::kSampleRate) {
-        Log::Error("Cannot read the sound " + file.string());
-        return {};
-    }
-    AudioClip::Samples samples(bytes / sizeof(int16_t));
-    std::memcpy(samples.data(), data, samples.size() * sizeof(int16_t));
-    return samples;
+/// Empty when the file cannot be read.
+std::shared_ptr<const AudioClip::Samples> MapWave(const std::filesystem::path& file) {
+    std::error_code error;
+    const size_t size = std::filesystem::file_size(file, error);
+    if (error || size <= AudioClip::kHeaderBytes) return nullptr;
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    void* const start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    close(descriptor);
+    if (start == MAP_FAILED) return nullptr;
+
+    const AudioClip::Samples whole(static_cast<const int16_t*>(start), size / sizeof(int16_t));
+    return {new AudioClip::Samples(whole.subspan(AudioClip::kHeaderBytes / sizeof(int16_t))),
+            [start, size](const AudioClip::Samples* samples) {
+                delete samples;
+                munmap(start, size);
+            }};
 }
 
 }  // namespace
 
 std::shared_ptr<const AudioClip::Samples> AudioClip::GetSamples() const {
-    if (!samples_) samples_ = std::make_shared<Samples>(ReadWave(file_));
-    return samples_;
+    std::shared_ptr<const Samples> samples = samples_.lock();
+    if (!samples) samples_ = samples = MapWave(file_);
+    if (samples) return samples;
+    if (!std::exchange(isUnreadable_, true)) Log::Error("Cannot read the sound " + file_.string());
+    return std::make_shared<Samples>();
 }
 
 }  // namespace engine

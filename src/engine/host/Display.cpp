@@ -75,8 +75,10 @@ public:
     void Handle(const SDL_Event& event) const;
     void ApplySettings();
     bool IsMinimized() const { return SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED; }
-    /// Answers the part of the output that holds the screen.
-    SDL_Rect Draw();
+    void Compose();
+    void Submit();
+    /// The part of the output that holds the screen.
+    const SDL_Rect& Box() const { return box_; }
     SDL_Renderer* Renderer() const { return renderer_.get(); }
     const DrawList& List() const { return list_; }
 
@@ -93,6 +95,7 @@ private:
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     std::map<int, Texture> textures_;
     DrawList list_;
+    SDL_Rect box_{};
     bool verticalSync_ = false, keepsAwake_ = false;
 };
 
@@ -153,18 +156,20 @@ void Display::Device::ApplySettings() {
     if (std::exchange(keepsAwake_, awake) != awake) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-SDL_Rect Display::Device::Draw() {
+void Display::Device::Compose() {
     glm::ivec2 output;
     SDL_GetRendererOutputSize(Renderer(), &output.x, &output.y);
-    const SDL_Rect box = Letterbox(output);
-    list_.Begin(std::max(static_cast<float>(box.w) / kScreenWidth, static_cast<float>(box.h) / kScreenHeight));
+    box_ = Letterbox(output);
+    list_.Begin(std::max(static_cast<float>(box_.w) / kScreenWidth, static_cast<float>(box_.h) / kScreenHeight));
     DrawWorld(list_);
     DrawCanvases(list_);
-    SyncTextures();
+}
 
+void Display::Device::Submit() {
+    SyncTextures();
     SDL_SetRenderDrawColor(Renderer(), kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
     SDL_RenderClear(Renderer());
-    SDL_RenderSetViewport(Renderer(), &box);
+    SDL_RenderSetViewport(Renderer(), &box_);
     constexpr int kStride = sizeof(DrawList::DisplayVertex);
     for (const DrawList::Batch& batch : list_.Batches()) {
         if (batch.count == 0) continue;
@@ -174,7 +179,6 @@ SDL_Rect Display::Device::Draw() {
                               batch.count, nullptr, 0, 0);
     }
     SDL_RenderSetViewport(Renderer(), nullptr);
-    return box;
 }
 
 void Display::Device::SyncTextures() {
@@ -210,12 +214,24 @@ void Display::PollEvents() {
 void Display::Present() {
     device_->ApplySettings();
     if (device_->IsMinimized()) return;
-    device_->Draw();
+    Compose();
+    Show();
+}
+
+const DrawList& Display::Compose() {
+    device_->Compose();
+    return device_->List();
+}
+
+void Display::Show() {
+    device_->Submit();
     SDL_RenderPresent(device_->Renderer());
 }
 
 Bitmap Display::Capture() {
-    const SDL_Rect box = device_->Draw();
+    device_->Compose();
+    device_->Submit();
+    const SDL_Rect& box = device_->Box();
     Bitmap picture(box.w, box.h);
     if (SDL_RenderReadPixels(device_->Renderer(), &box, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(),
                              box.w * kPixelBytes) != 0) {

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class DrawList;
+
 /// Where the current engine's frames are shown and its input comes from: a window, or an unseen surface for pictures.
 /// The logical screen is letterboxed into it at the display's full density. It must not outlive the engine.
 class Display : public Object {
@@ -32,6 +34,9 @@ public:
     void PollEvents();
     /// Draws the world and the canvases, unless the window is minimised.
     void Present();
+    /// The two halves of Present: building the frame's batches, and handing them to the graphics driver.
+    const DrawList& Compose();
+    void Show();
     Bitmap Capture();
     /// Of the last frame drawn.
     int DrawCalls() const;

@@ -48,6 +48,7 @@ public:
     const std::vector<DisplayVertex>& Vertices() const { return vertices_; }
     const std::vector<Batch>& Batches() const { return batches_; }
     TextureAtlas& Atlas() { return atlas_; }
+    const TextureAtlas& Atlas() const { return atlas_; }
 
 private:
     void DrawRun(std::span<const Vertex> run, const Affine& toScreen, const DrawStyle& style);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Catalogue.h"
 #include "engine/base/Log.h"
+#include "engine/base/PixelFile.h"
 
 namespace engine {
 namespace {
@@ -25,7 +26,12 @@ int SpritePicture::LevelFor(Vec2 displaySize) const {
 
 Bitmap SpritePicture::Rasterize(int level) const {
     Bitmap bitmap(1, 1);
-    RunLogged([&] { bitmap = Bitmap::LoadPng(file); });
+    RunLogged([&] {
+        PixelFile packed = PixelFile::Read(file);
+        bitmap.width = packed.width;
+        bitmap.height = packed.height;
+        bitmap.pixels = std::move(packed.pixels);
+    });
     for (int step = 0; step < level; ++step) bitmap = bitmap.Halved();
     return bitmap;
 }

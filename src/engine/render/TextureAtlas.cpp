@@ -37,8 +37,8 @@ TextureAtlas::Region TextureAtlas::Find(const Picture& picture, int level, bool 
     const Key key{&picture, level, grey};
     auto found = regions_.find(key);
     if (found == regions_.end()) {
-        const Bitmap bitmap = picture.Rasterize(level);
-        found = regions_.emplace(key, grey ? Insert(bitmap.Greyed()) : Insert(bitmap)).first;
+        Bitmap bitmap = picture.Rasterize(level);
+        found = regions_.emplace(key, Insert(grey ? bitmap.Greyed() : std::move(bitmap))).first;
     }
     pages_.at(found->second.page).lastUsed = frame_;
     return found->second;
@@ -50,11 +50,11 @@ TextureAtlas::Region TextureAtlas::White(int preferredPage) {
     return {page, Vec2(kWhiteSize / 2.0f / kPageSize), Vec2(0)};
 }
 
-TextureAtlas::Region TextureAtlas::Insert(const Bitmap& bitmap) {
+TextureAtlas::Region TextureAtlas::Insert(Bitmap bitmap) {
     if (bitmap.width * bitmap.height > kLargestSharedArea || bitmap.height > kTallestShared ||
         bitmap.width + 2 > kPageSize) {
         const int page = AddPage(bitmap.width, bitmap.height);
-        uploads_.push_back({page, 0, 0, bitmap});
+        uploads_.push_back({page, 0, 0, std::move(bitmap)});
         return {page, {0, 1}, {1, -1}};
     }
     Shelf& shelf = ShelfFor(bitmap.width + 2, bitmap.height + 2);

@@ -50,7 +50,7 @@ private:
         int page, y, height, filled;
     };
 
-    Region Insert(const Bitmap& bitmap);
+    Region Insert(Bitmap bitmap);
     Shelf& ShelfFor(int width, int height);
     int AddPage(int width, int height);
     void AddSharedPage();

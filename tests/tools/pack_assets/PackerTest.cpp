@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/render/Bitmap.h"
+#include "engine/base/PixelFile.h"
 #include "tests/support/TempFolder.h"
 #include "tools/pack_assets/Score.h"
 
@@ -19,28 +19,47 @@ class PackerTest : public testing::Test {
 protected:
     PackerTest() { Write(content_ / "fonts.txt", ""); }
 
-    std::vector<std::string> Pack() const { return Packer(content_, assets_, QUINDLEBROOK_SOUND_FONT).Run(); }
+    std::vector<std::string> Pack(std::string version = "1") const { return Packer(content_, assets_, QUINDLEBROOK_SOUND_FONT, std::move(version)).Run(); }
 
     TempFolder folder_;
     Path content_ = folder_.Path() / "content", assets_ = folder_.Path() / "assets";
 };
 
 TEST_F(PackerTest, APictureIsDrawnOnceAndGoesWithItsSource) {
-    const Path source = content_ / "art/Shop/panel.svg", packed = assets_ / "art/Shop/panel.png";
+    const Path source = content_ / "art/Shop/panel.svg", packed = assets_ / "art/Shop/panel.pixels";
     Write(source, kPanel);
     std::filesystem::last_write_time(source, std::filesystem::last_write_time(source) - std::chrono::hours(1));
     ASSERT_THAT(Pack(), testing::IsEmpty());
     EXPECT_THAT(Read(assets_ / "catalogue.txt"),
-                HasSubstr("Shop/panel.png|art/Shop/panel.png|sprites_shopbanner|40|20|1.5|1|2|3|4"));
-    EXPECT_EQ(engine::Bitmap::LoadPng(packed).pixels, std::vector<uint32_t>(60 * 30, 0xFFFF0000));
+                HasSubstr("Shop/panel.png|art/Shop/panel.pixels|sprites_shopbanner|40|20|1.5|1|2|3|4"));
+    EXPECT_EQ(engine::PixelFile::Read(packed).pixels, std::vector<uint32_t>(60 * 30, 0xFFFF0000));
 
     Write(packed, "untouched");
     Pack();
     EXPECT_EQ(Read(packed), "untouched");
+    EXPECT_THROW(engine::PixelFile::Read(packed), std::runtime_error);
+
+    Pack("2");
+    EXPECT_EQ(engine::PixelFile::Read(packed).width, 60) << "another packer draws it again";
 
     std::filesystem::remove(source);
     Pack();
     EXPECT_FALSE(std::filesystem::exists(packed));
+}
+
+TEST_F(PackerTest, APictureFollowsWhatItEmbeds) {
+    const auto draw = [&](const std::string& name, const std::string& shape) {
+        const Path file = content_ / "art" / name;
+        Write(file, R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2">)" + shape + "</svg>");
+        return file;
+    };
+    const Path logo = draw("logo.svg", R"(<image href="base.svg" width="2" height="2"/>)");
+    std::filesystem::last_write_time(logo, std::filesystem::last_write_time(logo) - std::chrono::hours(1));
+    for (const auto& [fill, pixel] : {std::pair("red", 0xFFFF0000), std::pair("blue", 0xFF0000FF)}) {
+        draw("base.svg", std::string(R"(<rect width="2" height="2" fill=")") + fill + R"("/>)");
+        ASSERT_THAT(Pack(), testing::IsEmpty());
+        EXPECT_EQ(engine::PixelFile::Read(assets_ / "art/logo.pixels").pixels.at(0), pixel);
+    }
 }
 
 TEST_F(PackerTest, FaultsAreNamedAndTheRestIsPacked) {
