@@ -31,7 +31,10 @@ std::string WriteIfChanged(const Path& file, const std::string& text) {
 }  // namespace
 
 Packer::Packer(Path content, Path assets, Path soundFont, std::string version)
-    : content_(std::move(content)), assets_(std::move(assets)), soundFont_(std::move(soundFont)), version_(std::move(version)) {}
+    : content_(std::move(content)),
+      assets_(std::move(assets)),
+      soundFont_(std::move(soundFont)),
+      version_(std::move(version)) {}
 
 std::vector<std::string> Packer::Run() {
     DropOutputsOfOtherVersions();
@@ -84,7 +87,8 @@ void Packer::PlanSounds() {
         const Path packed = "sound" / address;
         jobs_.push_back({source, packed, [=, this](const Path& output) {
                              const std::string label = *address.begin();
-                             if (!IsUpToDate(output, {source, soundFont_})) RenderScore(source, soundFont_, label == "bgm", output);
+                             if (!IsUpToDate(output, {source, soundFont_}))
+                                 RenderScore(source, soundFont_, label == "bgm", output);
                              return fmt::format("sound|{}|{}|{}|{:.4f}\n", address.string(), packed.string(), label,
                                                 WaveSeconds(output));
                          }});

@@ -89,10 +89,12 @@ void Autoplayer::PlayToWave(int wave) {
 }
 
 void Autoplayer::PlayToEnd() {
-    PlayUntil([] {
-        const int wave = Player()->Quest->GetCurrentQuestWaveIndex();
-        return !Metadata::IngameQuest.GetQuestIndexList_byWaveID(wave) && !Player()->OutGameQuest->GetCurrentQuest();
-    });
+    PlayUntil(HasFinished);
+}
+
+bool Autoplayer::HasFinished() {
+    const int wave = Player()->Quest->GetCurrentQuestWaveIndex();
+    return !Metadata::IngameQuest.GetQuestIndexList_byWaveID(wave) && !Player()->OutGameQuest->GetCurrentQuest();
 }
 
 Vec2 Autoplayer::CellPosition(int slot) {

@@ -23,6 +23,7 @@ public:
     void PlayToWave(int wave);
     /// Until the last order is served and the last housing quest is paid.
     void PlayToEnd();
+    static bool HasFinished();
 
     /// Otherwise it taps through the opening story.
     bool skipsStory = false;

@@ -19,7 +19,9 @@ class PackerTest : public testing::Test {
 protected:
     PackerTest() { Write(content_ / "fonts.txt", ""); }
 
-    std::vector<std::string> Pack(std::string version = "1") const { return Packer(content_, assets_, QUINDLEBROOK_SOUND_FONT, std::move(version)).Run(); }
+    std::vector<std::string> Pack(std::string version = "1") const {
+        return Packer(content_, assets_, QUINDLEBROOK_SOUND_FONT, std::move(version)).Run();
+    }
 
     TempFolder folder_;
     Path content_ = folder_.Path() / "content", assets_ = folder_.Path() / "assets";
