@@ -19,14 +19,13 @@
 #include "game/player/enums/CookProgress.h"
 #include "game/ui/AnimationEvent.h"
 #include "game/ui/states/UI_State_Color.h"
+#include "game/orders/tutorial/TutorialItems.h"
 
 namespace game {
 
 using namespace board_context;
 
 namespace {
-
-constexpr int kTutorialDish = 20001;
 
 template <class Overlay>
 Overlay& Shown(const Ref<Overlay>& overlay) {
@@ -186,7 +185,7 @@ void Item::DrawWaitingCooker() {
 }
 
 void Item::CheckTutorial(int dish) {
-    if (dish == kTutorialDish && User().IsTutorialDue(TutorialType::Cooker8, TutorialType::Cooker9))
+    if (dish == TutorialItems::kFirstDish && User().IsTutorialDue(TutorialType::Cooker8, TutorialType::Cooker9))
         Popups().OnCreateTutorialPopup(TutorialType::Cooker9);
 }
 

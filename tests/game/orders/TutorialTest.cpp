@@ -71,6 +71,11 @@ protected:
         const TutorialLayout& layout = *CommonUIHelper::Instance()->TutorialPopup->ShownLayout();
         if (layout.hand && !layout.holes.empty())
             EXPECT_TRUE(std::ranges::any_of(layout.holes, [&](Rect hole) { return hole.Contains(layout.hand->at); }));
+        if (layout.hand) {
+            const Rect hand = CommonUIHelper::Instance()->TutorialPopup->_handImg->WorldRect();
+            const Rect screen{0, 0, kScreenWidth, kScreenHeight};
+            EXPECT_TRUE(screen.Contains(hand.Min()) && screen.Contains(hand.Max())) << "the hand is cut off";
+        }
         if (const Ref<Node> bubble = Play().Find("Tutorial_Popup/Bubble")) {
             for (const Rect& hole : layout.holes) EXPECT_FALSE(bubble->WorldRect().Overlaps(hole));
             if (layout.hand) EXPECT_FALSE(bubble->WorldRect().Contains(layout.hand->at));
@@ -220,16 +225,19 @@ TEST_F(LessonTest, TheShopGivesAPresent) {
     Learn(Shop, Shop);
 }
 
-TEST_F(LessonTest, ScrollingTheTargetAwayClosesTheStep) {
+TEST_F(LessonTest, TheLevelLessonGoesOnWhenTheGameIsKilledWhileItsRewardFlies) {
     StartAtWave(4, [] {
         Forget(Progress().CompletedLevelUpTutorial, Progress().LevelUpTutorialDone);
-        Progress().Level = 2;
+        Progress().Level = TutorialItems::kFirstRewardLevel;
     });
     Play().TapAt(Scene().TopManage->GetLevelIconPosition());
     ASSERT_TRUE(Shows(LevelUp2));
-    const Vec2 button = CommonUIHelper::Instance()->TutorialPopup->ShownLayout()->hand->at;
-    Play().Drag(button, {button.x, kScreenHeight - 1});
-    EXPECT_FALSE(CommonUIHelper::Instance()->IsTutorialActive());
+    Play().TapAt(CommonUIHelper::Instance()->TutorialPopup->ShownLayout()->hand->at);
+    RestartOnBoard();
+    ASSERT_FALSE(IsDone(LevelUp2));
+
+    Play().TapAt(Scene().TopManage->GetLevelIconPosition());
+    Learn(LevelUp3, LevelUp3);
 }
 
 TEST_F(LessonTest, AFullBoardTeachesTheInventory) {

@@ -1,3 +1,4 @@
+#include "game/ui/BackButtonManager.h"
 #include "tests/game/online/OnlineTest.h"
 #include "tests/game/shop/ShopPlayTest.h"
 
@@ -123,6 +124,70 @@ TEST_F(DailyRewardTest, TheCouponLeadsToNoSecondCookie) {
     TapAndWait("StampCoupon/CloseButton");
     EXPECT_FALSE(IsOpen());
     EXPECT_FALSE(DataStack_InGame::Current()->BlockCameraMove);
+}
+
+TEST_F(DailyRewardTest, TheCouponIsTheFirstScreenUntilItIsStamped) {
+    Enter([] {
+        EarnCoupon();
+        EarnStarterPacks();
+    });
+    Play().Wait(3);
+    EXPECT_EQ(BackButtonManager::Instance()->PopupCount(), 1) << "one coupon, and no starter pack beside it";
+
+    ComeBackAfter(TimeSpan::FromMinutes(1));
+    Play().Wait(3);
+    DoubleTap("Treat/Claim");
+    EXPECT_EQ(Stamps(), 1);
+
+    ComeBackAfter(TimeSpan::FromMinutes(1));
+    EXPECT_FALSE(IsOpen());
+}
+
+class StampAtLevelFiveTest : public DailyRewardTest {
+protected:
+    /// Opens the housing quest that fills the first star chest.
+    void OpenQuest(int level) {
+        Enter([level] {
+            User().userDataItem->Level = level;
+            User().SetGold(1000);
+            Player().OutGameQuest->dataItem->StarRewardCount = 2;
+        });
+        TapAndWait("WorldButton", 1);
+    }
+    void TakeStampAndLeave() {
+        Play().Wait(3);
+        DoubleTap("Treat/Claim");
+        TapAndWait("StampCoupon/CloseButton");
+        TapAndWait("FortuneCookie/CloseButton");
+        EXPECT_EQ(Stamps(), 1);
+        EXPECT_FALSE(IsOpen());
+    }
+};
+
+TEST_F(StampAtLevelFiveTest, FollowsARestorationAndLeavesItsStarChestToBeTaken) {
+    OpenQuest(5);
+    Play().Tap("PopupOutGameQuest/Complete");
+    ASSERT_TRUE(Play().WaitUntil([&] { return IsOpen(); }));
+    Play().Wait(1); Play().Shot("/tmp/rt1/five.png");
+    TakeStampAndLeave();
+    Play().Shot("/tmp/rt1/five2.png");
+    TapAndWait("StarWavePopup/Claim", 4);
+    EXPECT_EQ(Player().OutGameQuest->dataItem->CurrentWaveIndex, 2);
+    EXPECT_EQ(BackButtonManager::Instance()->PopupCount(), 0);
+    EXPECT_FALSE(DataStack_InGame::Current()->BlockCameraMove);
+}
+
+TEST_F(StampAtLevelFiveTest, FollowsAQuestThatIsClosedUnpaid) {
+    OpenQuest(5);
+    TapAndWait("PopupOutGameQuest/CloseButton");
+    TakeStampAndLeave();
+    EXPECT_EQ(BackButtonManager::Instance()->PopupCount(), 0);
+}
+
+TEST_F(StampAtLevelFiveTest, IsNotOfferedAtAnotherLevel) {
+    OpenQuest(6);
+    TapAndWait("PopupOutGameQuest/CloseButton");
+    EXPECT_FALSE(IsOpen());
 }
 
 class CookieAfterSkippedAdsTest : public DailyRewardTest {

@@ -27,6 +27,7 @@
 #include "game/ui/hud/UI_TopManage.h"
 #include "game/world/areas/AreaManager.h"
 #include "game/world/story/CutSceneManager.h"
+#include "game/orders/tutorial/TutorialItems.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -36,11 +37,6 @@ constexpr int kFirstWorld = 1;
 constexpr double kLoadingLingerSeconds = 1;
 /// Lets a reopened popup settle before the tutorial points into it.
 constexpr double kTutorialResumeSeconds = 1;
-
-// The items whose popups the tutorial walks through.
-constexpr int kFirstGeneratorItem = 100004;
-constexpr int kExplainedOrderItem = 101004;
-constexpr int kSecondGeneratorItem = 110004;
 
 }  // namespace
 
@@ -224,16 +220,16 @@ void Scene_InGame::CheckAndShowPopup(int lastTutorialIndex) {
     using enum TutorialType;
     const Ref<CommonUIHelper> popups = CommonUIHelper::Instance();
     switch (TutorialType{lastTutorialIndex}) {
-        case MergeGenerator1_3: return popups->OnCreateIngameItemLevelUpPopup(kFirstGeneratorItem);
+        case MergeGenerator1_3: return popups->OnCreateIngameItemLevelUpPopup(TutorialItems::kBasket);
         case OpenItemInfo1_1:
-        case OpenItemInfo1_2: return popups->OpenItemDescriptionPopup(kExplainedOrderItem);
+        case OpenItemInfo1_2: return popups->OpenItemDescriptionPopup(TutorialItems::kBananas);
         case OutMeta1_1:
         case OutMeta2_1:
         case OutMeta3_1:
         case OutMeta4_1:
         case OutMeta5_1: return popups->OpenOutGameQuestPopup();
         case BottomDesc1:
-        case GeneratorInfo2_1: return popups->OpenItemDescriptionPopup(kSecondGeneratorItem);
+        case GeneratorInfo2_1: return popups->OpenItemDescriptionPopup(TutorialItems::kDispenser);
         default: return;
     }
 }

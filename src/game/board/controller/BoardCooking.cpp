@@ -1,14 +1,13 @@
 // Ingredients into and out of the cooking tools, their dishes, and the recipe hints that they show.
 #include "game/board/BoardContext.h"
 #include "game/board/rules/ItemRules.h"
+#include "game/orders/tutorial/TutorialItems.h"
 
 namespace game {
 
 using namespace board_context;
 
 namespace {
-
-constexpr int kTutorialIngredient = 101002;
 
 /// Dish to count: what the orders ask for and the player does not hold yet.
 OrderedMap<int, int> LackingDishes() {
@@ -38,7 +37,7 @@ void BoardManage::OnMerge_Cooking(Ref<Slot> pBeforeSlot, Ref<Slot> pAfterSlot) {
     Cookers().AddCookerData(pAfterSlot->SlotIndex(), pBeforeSlot->SlotIndex());
     pBeforeSlot->RemoveItem();
     CheckCooker2();
-    if (ingredient == kTutorialIngredient && User().IsTutorialDue(TutorialType::Cooker4, TutorialType::Cooker5))
+    if (ingredient == TutorialItems::kStrawberry && User().IsTutorialDue(TutorialType::Cooker4, TutorialType::Cooker5))
         Popups().OnCheckTutorialUserAction(TutorialType::Cooker5);
 }
 

@@ -1,17 +1,15 @@
 // Where the board opens tutorial steps, reports them done, and keeps the player inside them.
 #include "game/board/BoardContext.h"
+#include "game/orders/tutorial/TutorialItems.h"
 
 namespace game {
 
 using namespace board_context;
+using namespace TutorialItems;
 using enum TutorialType;
 
 namespace {
 
-// The items that the steps are about.
-constexpr int kBlenderPart = 10003, kBlender = 10004;
-constexpr int kFruitBasket = 100004, kFirstFruit = 101001, kSecondFruit = 101002;
-constexpr int kDispenserPart = 110001, kDispenser = 110004;
 constexpr int kAnyItem = -1;
 constexpr int kFirstSellWave = 22;
 
@@ -21,12 +19,12 @@ struct MergeStep {
 };
 
 constexpr MergeStep kMergeSteps[] = {
-    {RewardList_2, MergeGenerator1_1, 100002},
-    {MergeGenerator1_1, MergeGenerator1_2, 100003},
-    {MergeGenerator1_2, MergeGenerator1_3, kFruitBasket},
-    {GenerateItem1_2, MergeItem1, kSecondFruit},
-    {OutMeta2_2, MergeGenerator2_1, 110002},
-    {MergeGenerator2_1, MergeGenerator2_2, 110003},
+    {RewardList_2, MergeGenerator1_1, kBasket2},
+    {MergeGenerator1_1, MergeGenerator1_2, kBasket3},
+    {MergeGenerator1_2, MergeGenerator1_3, kBasket},
+    {GenerateItem1_2, MergeItem1, kStrawberry},
+    {OutMeta2_2, MergeGenerator2_1, kDispenser2},
+    {MergeGenerator2_1, MergeGenerator2_2, kDispenser3},
     {MergeGenerator2_2, MergeGenerator2_3, kDispenser},
     {Cooker1, Cooker2, kBlender},
 };
@@ -37,9 +35,9 @@ struct GenerateStep {
 };
 
 constexpr GenerateStep kGenerateSteps[] = {
-    {GeneratorInfo1, GenerateItem1_1, kFruitBasket, kFirstFruit},
-    {GenerateItem1_1, GenerateItem1_2, kFruitBasket, kFirstFruit},
-    {QuestComplete1, GenerateItem2, kFruitBasket, kAnyItem},
+    {GeneratorInfo1, GenerateItem1_1, kBasket, kBlueberry},
+    {GenerateItem1_1, GenerateItem1_2, kBasket, kBlueberry},
+    {QuestComplete1, GenerateItem2, kBasket, kAnyItem},
     {GeneratorInfo2_2, GenerateItem3, kDispenser, kAnyItem},
 };
 
@@ -86,9 +84,9 @@ void BoardManage::OnSwapBack_Tutorial(Ref<Slot> pBeforeSlot) {
 
 bool BoardManage::CheckTutorial_Merge() {
     if (User().IsIngameTutorialAllDone() && User().IsCookerTutorialAllDone()) return false;
-    if (User().IsTutorialDue(OutMeta2_2, MergeGenerator2_1) && BoardHolds(kDispenserPart))
+    if (User().IsTutorialDue(OutMeta2_2, MergeGenerator2_1) && BoardHolds(kDispenser1))
         return Open(MergeGenerator2_1);
-    return User().IsTutorialDue(Cooker4, Cooker5) && BoardHolds(kSecondFruit) && Open(Cooker5);
+    return User().IsTutorialDue(Cooker4, Cooker5) && BoardHolds(kStrawberry) && Open(Cooker5);
 }
 
 void BoardManage::CheckTutorial_Other() {
@@ -97,7 +95,7 @@ void BoardManage::CheckTutorial_Other() {
         Open(Cooker1);
     } else if (!User().IsTutorialDone(Cooker2) && BoardHolds(kBlenderPart)) {
         Open(Cooker2);
-    } else if (User().IsTutorialDue(Cooker2, Cooker3) && BoardHolds(kBlender) && BoardHolds(kSecondFruit)) {
+    } else if (User().IsTutorialDue(Cooker2, Cooker3) && BoardHolds(kBlender) && BoardHolds(kStrawberry)) {
         Open(Cooker3);
     }
 }
@@ -119,7 +117,7 @@ void BoardManage::CheckTutorial_OnCheckAction() {
 
 void BoardManage::CheckTutorial_Generate(int madeItem) {
     if (User().IsCookerTutorialAllDone() || Popups().IsTutorialActive()) return;
-    if (madeItem == kSecondFruit && User().IsTutorialDue(Cooker4, Cooker5)) Open(Cooker5);
+    if (madeItem == kStrawberry && User().IsTutorialDue(Cooker4, Cooker5)) Open(Cooker5);
 }
 
 void BoardManage::CompleteTutorial_Merge(int mergedItem) {

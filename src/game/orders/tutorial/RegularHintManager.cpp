@@ -41,9 +41,7 @@ void RegularHintManager::IngameTransitionEvent(bool isIngame) {
 }
 
 bool RegularHintManager::ShouldShowLevelupRewardHint() const {
-    const Shared<UserData> user = InfoManager::Instance()->UserData;
-    return std::ranges::count(GameDefine::level_up_reward_highlight_level, user->GetLevel()) > 0 &&
-           user->GetLevel() == user->GetLastUserGetRewardLevel() + 1;
+    return UI_UserLevelUpRewardPopup::IsHighlightDue();
 }
 
 bool RegularHintManager::ShouldShowIngameHint() const {

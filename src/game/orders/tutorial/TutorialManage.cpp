@@ -15,7 +15,6 @@
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
-#include "game/ui/UIManager.h"
 #include "game/ui/states/UI_State_Group.h"
 
 namespace game {
@@ -27,6 +26,8 @@ using enum TutorialType;
 constexpr double kPauseSeconds = 0.1;
 constexpr double kDragSeconds = 1;
 constexpr float kDimAlpha = 0.67f;
+/// How far the upright hand hangs below its fingertip in the course of a tap.
+constexpr float kHandReach = 210;
 
 /// The steps that lead straight on to the step with the next number.
 constexpr std::array kChainedSteps{StartIngame,
@@ -72,6 +73,12 @@ void LogStep(TutorialType step, const char* event, const char* funnelWord, const
     FirebaseManager::LogEvent(event, "TUTORIAL_IDX", std::to_string(number));
     FirebaseManager::LogLaunchStep(fmt::format("Tutorial {} {}", number, funnelWord));
     AdjustManager::LogEvent(fmt::format("aj_tutorial_{}_{}", attributionWord, number));
+}
+
+/// An upright hand that would hang over the lower edge of the screen reaches down from above instead.
+Vec2 ScaleOnScreen(const TutorialLayout::Hand& hand) {
+    const float lowest = std::min(hand.at.y, hand.dragTo.value_or(hand.at).y);
+    return hand.rotation == 0 && lowest < kHandReach ? Vec2(hand.scale.x, -hand.scale.y) : hand.scale;
 }
 
 void PlaceHole(Node& hole, const std::vector<Rect>& rects, size_t index) {
@@ -157,7 +164,6 @@ void TutorialManage::Show(TutorialType step) {
     m_pCanvasGroup->SetAlpha(1);
     SetActiveHand(true);
     Apply(*layout);
-    UIManager::Instance()->DisableRegularHand();
     FindBoard()->StopAllHintTimer();
     LogStep(step, "TUTORIAL_STARTED", "Start", "begin");
 }
@@ -280,7 +286,7 @@ void TutorialManage::SetBubble(eStateList state, Text& text, Image& portrait, co
 }
 
 void TutorialManage::SetHand(const TutorialLayout::Hand& hand) {
-    _tutorialHand->GetNode().SetPosition({hand.at, 0}).SetLocalScale({hand.scale, 1}).SetLocalRotation(hand.rotation);
+    _tutorialHand->GetNode().SetPosition({hand.at, 0}).SetLocalScale({ScaleOnScreen(hand), 1}).SetLocalRotation(hand.rotation);
     _tutorialHand->SetEnabled(!hand.dragTo);
     if (hand.dragTo) SetMoveHandLoop({hand.at, 0}, {*hand.dragTo, 0});
 }

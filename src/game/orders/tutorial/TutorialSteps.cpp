@@ -40,9 +40,11 @@ using Speech = TutorialLayout::Speech;
 using Layout = std::optional<TutorialLayout>;
 
 constexpr Vec2 kCellHole{160, 160}, kWideCellHole{170, 170}, kCardMargin{50, 50}, kButtonMargin{15, 15};
+constexpr Vec2 kColumnHole{200, 300}, kSellHole{160, 230};
 constexpr Vec2 kMirrored{-1, 1};
-constexpr int kFirstRewardLevel = 2;
 
+// The cells in which the first two basket parts land.
+constexpr int kFirstPartSlot = 24, kSecondPartSlot = 31;
 // The cells of the first board in which the other halves of the tutorial's merges lie under dust.
 constexpr int kBasket2Slot = 32, kBasket3Slot = 39, kBlenderPartSlot = 53;
 constexpr int kDispenser1Slot = 23, kDispenser2Slot = 30, kDispenser3Slot = 37;
@@ -62,15 +64,16 @@ bool IsShown(const Ref<T>& component) {
     return component && component->GetNode().ActiveInHierarchy();
 }
 
-/// A drag that begins in a hole can scroll the target away.
-bool IsInView(const ScrollRect& list, Vec2 point) {
-    return list.GetNode().WorldRect().Contains(point);
-}
-
 /// -1 when the board has no usable one.
 int FirstSlotOf(int itemIndex) {
     const std::vector<int> slots = Player()->Board->GetExistQuestItemSlotIndexList(itemIndex, 1);
     return slots.empty() ? -1 : slots.front();
+}
+
+/// The first of them is -1 unless the board has two.
+std::pair<int, int> FirstPairOf(int itemIndex) {
+    const std::vector<int> slots = Player()->Board->GetExistQuestItemSlotIndexList(itemIndex, 2);
+    return slots.size() < 2 ? std::pair(-1, -1) : std::pair(slots[0], slots[1]);
 }
 
 bool HasFreeCell() {
@@ -93,6 +96,18 @@ Rect Hole(Vec2 center, Vec2 size) {
 Rect CellHole(int slot, Vec2 size = kCellHole) {
     return Hole(SlotPos(slot), size);
 }
+Rect HoleBetween(int one, int other, Vec2 size) {
+    return Hole((SlotPos(one) + SlotPos(other)) / 2.0f, size);
+}
+/// As large as the distance between the cells and the margin; `thickness` across a row or column that they share.
+Rect HoleSpanning(int one, int other, Vec2 margin, Vec2 thickness) {
+    const Vec2 distance = glm::abs(SlotPos(one) - SlotPos(other));
+    return HoleBetween(one, other, glm::mix(thickness, distance + margin, glm::greaterThan(distance, Vec2(1))));
+}
+/// Of at least this size, and never so small as to cut the button.
+Rect ButtonHole(Vec2 center, Vec2 buttonSize, Vec2 size) {
+    return Hole(center, glm::max(size, buttonSize + kButtonMargin));
+}
 Rect PanelHole() {
     return Hole(Panel()->GetPos(), Panel()->GetSize());
 }
@@ -100,6 +115,7 @@ Rect PanelHole() {
 /// The hole, grown until it holds these cells: the player may have moved the items since the board was dealt.
 Rect Holding(Rect hole, std::initializer_list<int> slots) {
     for (const int slot : slots) {
+        if (hole.Contains(SlotPos(slot))) continue;
         const Rect cell = CellHole(slot);
         hole = Rect::FromCorners(glm::min(hole.Min(), cell.Min()), glm::max(hole.Max(), cell.Max()));
     }
@@ -136,17 +152,15 @@ TutorialLayout Explain(Speech speech, Rect hole) {
     return {Dim::Dark, std::move(speech), {hole}, {}, true};
 }
 
-/// Through one hole around both cells, of at least this size.
-Layout Merge(Dim dim, std::optional<Speech> speech, int from, int to, Vec2 size = {200, 300}) {
+/// Through one hole around both cells.
+Layout Merge(Dim dim, std::optional<Speech> speech, int from, int to, Rect hole) {
     if (from == -1) return {};
-    const Rect hole = Holding(Hole((SlotPos(from) + SlotPos(to)) / 2.0f, size), {from, to});
-    return TutorialLayout{dim, std::move(speech), {hole}, Hand{SlotPos(from), SlotPos(to)}};
+    return TutorialLayout{dim, std::move(speech), {Holding(hole, {from, to})}, Hand{SlotPos(from), SlotPos(to)}};
 }
 
-Layout MergePair(Dim dim, Speech speech, int itemIndex, Vec2 size) {
-    const std::vector<int> slots = Player()->Board->GetExistQuestItemSlotIndexList(itemIndex, 2);
-    if (slots.size() < 2) return {};
-    return Merge(dim, std::move(speech), slots.at(0), slots.at(1), size);
+Layout MergeDownTo(int slot, int itemIndex) {
+    const int from = FirstSlotOf(itemIndex);
+    return Merge(Dim::Clear, {}, from, slot, HoleBetween(from, slot, kColumnHole));
 }
 
 /// Through a hole at each end.
@@ -194,7 +208,7 @@ Layout ProduceForOrder(TutorialType step) {
     const int basket = FirstSlotOf(kBasket);
     if (basket != -1 && !CanProduce(basket)) return {};
     TutorialLayout layout{Dim::Dark, Smile(TopMiddle, step)};
-    layout.holes = {Hole((SlotPos(kDispenser1Slot) + SlotPos(kBasket3Slot)) / 2.0f, {500, 500}),
+    layout.holes = {HoleBetween(kDispenser1Slot, kBasket3Slot, {500, 500}),
                     Hole(strip->GetFirstQuestPos(), strip->GetFirstQuestSize())};
     if (basket == -1) return layout;
     layout.holes.front() = Holding(layout.holes.front(), {basket});
@@ -234,10 +248,14 @@ Layout LayOutIntroduction(TutorialType step) {
             return TutorialLayout{.hand = Hand{Scene()->BottomManage->GetInGameButtonPosition(), {}, kMirrored, -50}};
         case RewardList_1: return TakeReward(Dim::Dark, step, kBasket1);
         case RewardList_2: return TakeReward(Dim::Clear, step, kBasket1);
-        case MergeGenerator1_1: return MergePair(Dim::Dark, Smile(TopMiddle, step), kBasket1, {200, 300});
+        case MergeGenerator1_1: {
+            const auto [from, to] = FirstPairOf(kBasket1);
+            return Merge(Dim::Dark, Smile(TopMiddle, step), from, to, HoleBetween(kFirstPartSlot, kSecondPartSlot, kColumnHole));
+        }
         case MergeGenerator1_2:
-            return Merge(Dim::Dark, Smile(TopMiddle, step), FirstSlotOf(kBasket2), kBasket2Slot, {300, 200});
-        case MergeGenerator1_3: return Merge(Dim::Dark, Normal(TopMiddle, step), FirstSlotOf(kBasket3), kBasket3Slot);
+            return Merge(Dim::Dark, Smile(TopMiddle, step), FirstSlotOf(kBasket2), kBasket2Slot, HoleBetween(kFirstPartSlot, kBasket2Slot, {400, 400}));
+        case MergeGenerator1_3:
+            return Merge(Dim::Dark, Normal(TopMiddle, step), FirstSlotOf(kBasket3), kBasket3Slot, HoleBetween(kBasket2Slot, kBasket3Slot, kColumnHole));
         case GeneratorInfo1: {
             const Ref<RechargeCookerLevelUpPopup> popup = CommonUIHelper::Instance()->ItemLevelUpPopup;
             return When(IsShown(popup),
@@ -249,7 +267,10 @@ Layout LayOutIntroduction(TutorialType step) {
         case GenerateItem1_2:
             return When(FirstSlotOf(kBasket) != -1,
                         TutorialLayout{.speech = Smile(TopMiddle, step), .hand = Hand{SlotPos(FirstSlotOf(kBasket))}});
-        case MergeItem1: return MergePair(Dim::Clear, Smile(TopMiddle, step), kBlueberry, {250, 250});
+        case MergeItem1: {
+            const auto [from, to] = FirstPairOf(kBlueberry);
+            return Merge(Dim::Clear, Smile(TopMiddle, step), from, to, HoleSpanning(from, to, {100, 100}, {250, 250}));
+        }
         case QuestComplete1: return ServeItem(step, kStrawberry);
         case GenerateItem2: return ProduceForOrder(step);
         case QuestComplete2: return ServeItem(step, kApple);
@@ -263,9 +284,12 @@ Layout LayOutIntroduction(TutorialType step) {
         case OutMeta1_2: return SetNoAlphaHousingQuestClear(step, Normal(Bottom, OutMeta1_1), Dim::Dark);
         case OutMeta2_1: return SetNoAlphaGoToOutMeta(Normal(TopMiddle, step));
         case OutMeta2_2: return SetNoAlphaHousingQuestClear(step, Normal(Bottom, step));
-        case MergeGenerator2_1: return Merge(Dim::Clear, {}, FirstSlotOf(kDispenser1), kDispenser1Slot, {150, 200});
-        case MergeGenerator2_2: return Merge(Dim::Clear, {}, FirstSlotOf(kDispenser2), kDispenser2Slot);
-        case MergeGenerator2_3: return Merge(Dim::Clear, {}, FirstSlotOf(kDispenser3), kDispenser3Slot);
+        case MergeGenerator2_1: {
+            const int from = FirstSlotOf(kDispenser1);
+            return Merge(Dim::Clear, {}, from, kDispenser1Slot, HoleSpanning(from, kDispenser1Slot, {100, 50}, {150, 200}));
+        }
+        case MergeGenerator2_2: return MergeDownTo(kDispenser2Slot, kDispenser2);
+        case MergeGenerator2_3: return MergeDownTo(kDispenser3Slot, kDispenser3);
         case BottomDesc1:
             return When(FirstSlotOf(kDispenser) != -1, TutorialLayout{Dim::Dark,
                                                                       Smile(TopMiddle, step),
@@ -294,8 +318,7 @@ Layout LayOutLevelUp(TutorialType step) {
     if (!IsShown(pass)) return {};
     if (step == LevelUp3) return TapCloseButton(pass->GetCloseButtonPos());
     const Vec2 button = pass->GetLevelClaimButtonPos(kFirstRewardLevel);
-    return When(
-        Player()->UserData->GetLastUserGetRewardLevel() < kFirstRewardLevel && IsInView(*pass->m_pScroll, button),
+    return When(Player()->UserData->GetLastUserGetRewardLevel() < kFirstRewardLevel,
         TapHole(Dim::Clear, Smile(Middle, step), Hole(button, {300, 160})));
 }
 
@@ -338,9 +361,8 @@ Layout LayOutCooking(TutorialType step) {
 Layout LayOutBubble(TutorialType step) {
     const int slot = Player()->Board->GetBubbleItemSlotIndex();
     if (step == Bubble1) return TapCell(Dim::Dark, Smile(Top, step), slot, kWideCellHole);
-    const Vec2 size = glm::max(kWideCellHole, Panel()->GetBubbleTimeSkipSize() + kButtonMargin);
     return When(slot != -1 && IsShown(Panel()->m_pJewelButton),
-                TapHole(Dim::Dark, Smile(Middle, step), Hole(Panel()->GetBubbleTimeSkipPos(), size)));
+                TapHole(Dim::Dark, Smile(Middle, step), ButtonHole(Panel()->GetBubbleTimeSkipPos(), Panel()->GetBubbleTimeSkipSize(), kWideCellHole)));
 }
 
 Layout LayOutShop(TutorialType step) {
@@ -376,11 +398,11 @@ Layout LayOutSelling(TutorialType step) {
     if (step == Sell2) {
         return When(IsShown(panel->m_pGoldButton),
                     TapHole(Dim::Dark, Normal(Middle, step),
-                            Hole(panel->GetItemSellButtonPos(), panel->GetItemSellButtonsize() + kButtonMargin)));
+                            ButtonHole(panel->GetItemSellButtonPos(), panel->GetItemSellButtonsize(), kSellHole)));
     }
     return When(IsShown(panel->m_pReturnButton),
                 TapHole(Dim::Dark, Normal(Middle, step),
-                        Hole(panel->GetItemUnDiscardButtonPos(), panel->GetItemUnDiscardButtonSize() + kButtonMargin)));
+                        ButtonHole(panel->GetItemUnDiscardButtonPos(), panel->GetItemUnDiscardButtonSize(), kSellHole)));
 }
 
 Layout LayOutChest(TutorialType step) {

@@ -1,6 +1,5 @@
 #include "game/shop/daily_reward/DailyRewardTargets.h"
 
-#include "game/player/RewardSound.h"
 #include "game/ui/rewards/BezierAnimation.h"
 #include "game/ui/rewards/TopPart.h"
 
@@ -18,11 +17,9 @@ bool DailyRewardTargets::ShowBarFor(RewardType type) const {
 
 void DailyRewardTargets::Fly(BezierAnimation& flight, RewardType type, int item, const Node& start) const {
     if (type == RewardType::Jewel || type == RewardType::Energy) {
-        PlayRewardSound(type);
         flight.OnAnimationComplete.Add(_uiTop->GetComponent<TopPart>().Get(), &TopPart::SetCurrenyText);
         return flight.Play(type, start, type == RewardType::Jewel ? *_jewelIcon : *_energyIcon);
     }
-    PlayRewardSound(RewardType::Item);
     if (type == RewardType::Item) return flight.Play(item, start, *_ingameIcon);
     flight.Play(type, start, *_ingameIcon);
 }

@@ -14,7 +14,7 @@ struct DailyRewardTargets {
 
     /// Shows the bar that takes this type, with the player's present amounts. False for a type that does not fly.
     bool ShowBarFor(RewardType type) const;
-    /// Flies the reward from `start` to its bar, with its sound. The counter changes when it lands.
+    /// Flies the reward from `start` to its bar. The counter changes when it lands.
     void Fly(BezierAnimation& flight, RewardType type, int item, const Node& start) const;
     void HideBars() const;
 

@@ -17,6 +17,7 @@
 #include "game/ui/hud/UI_BottomManage.h"
 #include "game/ui/rewards/BezierAnimation.h"
 #include "game/ui/states/UI_State_Group.h"
+#include "game/player/RewardSound.h"
 
 namespace game {
 namespace {
@@ -165,6 +166,7 @@ Task<> FortuneCookiePopup::GetReward(int times) {
     PayUpTo(times);
     if (flies) {
         co_await Delay(kBarSlideSeconds);
+        PlayRewardSound(type);
         Fly(*_rewardBezier, type, _rewardInfo->reward_item_idx, _rewardItemIcon->GetNode());
         _rewardBezier->OnAnimationComplete.Add(GetNode().GetComponentInParent<DailyRewardPopup>().Get(),
                                                &DailyRewardPopup::CloseRewardPopup);

@@ -12,6 +12,8 @@
 #include "game/ui/rewards/BezierAnimation.h"
 #include "game/ui/rewards/SimpleRewardItemIcon.h"
 #include "game/ui/states/UI_State_Group.h"
+#include "game/player/RewardSound.h"
+#include "game/online/WhileAlive.h"
 
 namespace game {
 namespace {
@@ -77,14 +79,7 @@ void StampCouponPopup::ClaimReward() {
 
 void StampCouponPopup::WatchAds() {
     if (std::exchange(_blockButtons, true)) return;
-    const Ref<StampCouponPopup> self = this;
-    ADManager::Instance()->ShowAD(
-        [self] {
-            if (self) self->ReceiveReward(true).Forget();
-        },
-        [self] {
-            if (self) self->_blockButtons = false;
-        });
+    ADManager::Instance()->ShowAD(WhileAlive(this, &StampCouponPopup::OnAdsRewarded), WhileAlive(this, &StampCouponPopup::OnAdsCancelled));
 }
 
 Task<> StampCouponPopup::ReceiveReward(bool twice) {
@@ -111,6 +106,7 @@ Task<> StampCouponPopup::FlyRewards() {
     co_await Delay(kBarSlideSeconds);
     for (const size_t i : flying) {
         if (i != flying.front()) co_await Delay(kSecondsBetweenFlights);
+        if (!IsLastDay()) PlayRewardSound(types[i]);
         Fly(*_bezierObjects.at(i), types[i], _todayRewardInfo->ItemAt(i), icons[i]->GetNode());
         icons[i]->GetNode().SetActive(false);
     }

@@ -51,6 +51,8 @@ private:
     bool IsLastDay() const { return _todayRewardInfo->coupon_order == StampCouponInfo::kStampsPerGroup; }
     std::vector<Ref<SimpleRewardItemIcon>> TodaysIcons() const;
     Task<> FlyRewards();
+    void OnAdsRewarded() { ReceiveReward(true).Forget(); }
+    void OnAdsCancelled() { _blockButtons = false; }
 
     Ptr<const StampCouponInfo::Info> _todayRewardInfo;
     bool _isRewarded = false;

@@ -24,11 +24,13 @@
 #include "game/ui/rewards/TopPart.h"
 #include "game/ui/states/UI_State_Group.h"
 #include "game/ui/states/UI_State_Sprite.h"
+#include "game/orders/tutorial/TutorialItems.h"
 
 namespace game {
 namespace {
 
-constexpr int kFirstRewardLevel = 2;
+using TutorialItems::kFirstRewardLevel;
+
 /// The list stays at its top until the claims have passed this level.
 constexpr int kLastUnscrolledLevel = 4;
 constexpr int kLayoutFrames = 3;
@@ -225,14 +227,18 @@ void UI_UserLevelUpRewardPopup::ShowUnlockButton() {
     m_pUnlockButtonText->SetColor(isBought ? kBoughtTextColor : Color::White());
 }
 
-void UI_UserLevelUpRewardPopup::ShowRewardHighlight() {
+bool UI_UserLevelUpRewardPopup::IsHighlightDue() {
     const int level = User().GetLevel();
-    const bool isDue = std::ranges::count(GameDefine::level_up_reward_highlight_level, level) > 0 &&
-                       level == User().GetLastUserGetRewardLevel() + 1;
+    return std::ranges::count(GameDefine::level_up_reward_highlight_level, level) > 0 &&
+           level == User().GetLastUserGetRewardLevel() + 1;
+}
+
+void UI_UserLevelUpRewardPopup::ShowRewardHighlight() {
+    const bool isDue = IsHighlightDue();
     _rewardHighlightHand->SetActive(isDue);
     if (!isDue) return;
     _rewardHighlightHand->SetAsLastSibling();
-    _rewardHighlightHand->SetPosition(GetLevelClaimButtonPos(level));
+    _rewardHighlightHand->SetPosition(GetLevelClaimButtonPos(User().GetLevel()));
 }
 
 Vec3 UI_UserLevelUpRewardPopup::GetLevelClaimButtonPos(int level) const {
@@ -367,6 +373,9 @@ void UI_UserLevelUpRewardPopup::OnButton_Close() {
 
 void UI_UserLevelUpRewardPopup::CheckTutorial() {
     if (!IsTutorialStepDue(TutorialType::LevelUp1, TutorialType::LevelUp2)) return;
+    // The game was ended between the claim, which is saved at once, and the landing that reports it.
+    if (User().GetLastUserGetRewardLevel() >= kFirstRewardLevel)
+        return CommonUIHelper::Instance()->OnCheckTutorialUserAction(TutorialType::LevelUp2);
     // Only the place of the claim button takes touches in this step, so the button must stay there.
     m_pScroll->vertical = false;
     CommonUIHelper::Instance()->OnCreateTutorialPopup(TutorialType::LevelUp2);

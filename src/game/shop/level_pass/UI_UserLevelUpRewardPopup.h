@@ -45,6 +45,7 @@ public:
     void OnScrollValueChanged(Vec2 scrollValue);
 
     /// At the first few levels, a hand points at the free reward that is due.
+    static bool IsHighlightDue();
     void ShowRewardHighlight();
     Vec3 GetLevelClaimButtonPos(int level) const;
     Vec3 GetCloseButtonPos() const;

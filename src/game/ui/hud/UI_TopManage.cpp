@@ -12,11 +12,11 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/hud/PlayerReadout.h"
 #include "game/ui/states/UI_State_Group.h"
+#include "game/orders/tutorial/TutorialItems.h"
 
 namespace game {
 namespace {
 
-constexpr int kLevelOfLevelUpTutorial = 2;
 constexpr std::array kSectionsWithRedDot{ShopItemType::DailyDeal, ShopItemType::MagicCard, ShopItemType::Chest};
 constexpr std::array kDailyFreeSlots{1, 2, 3};
 
@@ -138,7 +138,7 @@ void UI_TopManage::OnButton_ShowUserLevelUpRewardPopup() {
     if (popups->IsTutorialActive() && popups->GetCurrentTutorialIndex() != static_cast<int>(TutorialType::LevelUp1))
         return;
     if (!User().IsLevelUpTutorialAllDone() && !User().IsTutorialDone(TutorialType::LevelUp1) &&
-        User().GetLevel() == kLevelOfLevelUpTutorial)
+        User().GetLevel() == TutorialItems::kFirstRewardLevel)
         popups->OnCheckTutorialUserAction(TutorialType::LevelUp1);
     UIManager::Instance()->OpenLevelUpRewardPopup();
     OnChangeUILevel_CurrentLevel();

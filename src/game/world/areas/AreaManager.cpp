@@ -11,13 +11,13 @@
 #include "game/world/areas/AreaQuestIcon.h"
 #include "game/world/areas/Scene_InGame_CameraManage.h"
 #include "game/world/quests/OutGameQuestWaveRewardPopup.h"
+#include "game/orders/tutorial/TutorialItems.h"
 
 namespace game {
 namespace {
 
 constexpr double kZoomSeconds = 0.7;
 constexpr double kFlightSeconds = 1;
-constexpr int kLevelUpTutorialLevel = 2;
 constexpr int kAttendanceLevel = 5;
 
 }  // namespace
@@ -96,7 +96,7 @@ void AreaManager::ShowAttendanceReward() {
 
 bool AreaManager::CheckTutorial() {
     const Shared<UserData> user = InfoManager::Instance()->UserData;
-    if (user->IsTutorialDone(TutorialType::LevelUp1) || user->GetLevel() != kLevelUpTutorialLevel) return false;
+    if (user->IsTutorialDone(TutorialType::LevelUp1) || user->GetLevel() != TutorialItems::kFirstRewardLevel) return false;
     CommonUIHelper::Instance()->OnCreateTutorialPopup(TutorialType::LevelUp1);
     return true;
 }
