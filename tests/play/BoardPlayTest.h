@@ -7,6 +7,7 @@
 #include "game/board/Slot.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
+#include "game/shop/daily_reward/DailyRewardPopup.h"
 #include "game/ui/DataStack_InGame.h"
 #include "tests/play/EnterGame.h"
 #include "tests/play/PlayTest.h"
@@ -82,7 +83,12 @@ protected:
 
 private:
     void ShowBoard() {
-        // The day's offers may have opened over the world.
+        // The day's offers may have opened over the world. The coupon would pay something before it let itself be
+        // closed.
+        if (const Ref<Node> coupon = Play().Find("Canvas_DailyReward")) {
+            coupon->GetComponent<DailyRewardPopup>()->CloseRewardPopup();
+            Settle();
+        }
         for (int tries = 0; tries < 3 && Play().Find("CloseButton"); ++tries) {
             Play().Tap("CloseButton");
             Settle();

@@ -16,10 +16,10 @@
 #include "game/board_panels/overlays/ItemSlot_QuestAppear.h"
 #include "game/board_panels/overlays/ItemSlot_RechargeDescriptions.h"
 #include "game/board_panels/overlays/ItemSlot_SelfRechargeDescriptions.h"
+#include "game/orders/tutorial/TutorialItems.h"
 #include "game/player/enums/CookProgress.h"
 #include "game/ui/AnimationEvent.h"
 #include "game/ui/states/UI_State_Color.h"
-#include "game/orders/tutorial/TutorialItems.h"
 
 namespace game {
 

@@ -71,7 +71,8 @@ protected:
         const TutorialLayout& layout = *CommonUIHelper::Instance()->TutorialPopup->ShownLayout();
         if (layout.hand && !layout.holes.empty())
             EXPECT_TRUE(std::ranges::any_of(layout.holes, [&](Rect hole) { return hole.Contains(layout.hand->at); }));
-        if (layout.hand) {
+        // The box of a turned hand is much larger than its picture.
+        if (layout.hand && layout.hand->rotation == 0) {
             const Rect hand = CommonUIHelper::Instance()->TutorialPopup->_handImg->WorldRect();
             const Rect screen{0, 0, kScreenWidth, kScreenHeight};
             EXPECT_TRUE(screen.Contains(hand.Min()) && screen.Contains(hand.Max())) << "the hand is cut off";

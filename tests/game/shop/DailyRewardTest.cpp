@@ -105,6 +105,18 @@ TEST_F(DailyRewardTest, OnlyAFinishedAdDoublesAStamp) {
     EXPECT_EQ(Stamps(), 3);
 }
 
+TEST_F(DailyRewardTest, AnAdThatNeverPlaysLeavesTheCouponUsable) {
+    EnterCoupon(1);
+    Services().Ads().SetFault(platform::Fault::Fail);
+    TapAndWait("Treat/Ad");
+    Services().Ads().SetFault(platform::Fault::Hang);
+    TapAndWait("Common_Popup/ButtonOne");
+    TapAndWait("Treat/Ad");
+    TapAndWait("Common_Popup/CloseButton");
+    DoubleTap("Treat/Claim");
+    EXPECT_EQ(User().Jewel(), kStartingJewels + 5);
+}
+
 TEST_F(DailyRewardTest, TheLastStampPaysThreeItemsAndStartsOver) {
     EnterCoupon(27);
     const int stacked = Stacked();
@@ -168,9 +180,7 @@ TEST_F(StampAtLevelFiveTest, FollowsARestorationAndLeavesItsStarChestToBeTaken) 
     OpenQuest(5);
     Play().Tap("PopupOutGameQuest/Complete");
     ASSERT_TRUE(Play().WaitUntil([&] { return IsOpen(); }));
-    Play().Wait(1); Play().Shot("/tmp/rt1/five.png");
     TakeStampAndLeave();
-    Play().Shot("/tmp/rt1/five2.png");
     TapAndWait("StarWavePopup/Claim", 4);
     EXPECT_EQ(Player().OutGameQuest->dataItem->CurrentWaveIndex, 2);
     EXPECT_EQ(BackButtonManager::Instance()->PopupCount(), 0);

@@ -18,6 +18,7 @@
 #include "game/online/ServerMetadata.h"
 #include "game/orders/Quest_QuestManage.h"
 #include "game/orders/tutorial/RegularHintManager.h"
+#include "game/orders/tutorial/TutorialItems.h"
 #include "game/player/InfoManager.h"
 #include "game/shop/level_pass/UI_UserLevelUpRewardPopup.h"
 #include "game/ui/CommonUIHelper.h"
@@ -27,7 +28,6 @@
 #include "game/ui/hud/UI_TopManage.h"
 #include "game/world/areas/AreaManager.h"
 #include "game/world/story/CutSceneManager.h"
-#include "game/orders/tutorial/TutorialItems.h"
 #include "platform/Services.h"
 
 namespace game {

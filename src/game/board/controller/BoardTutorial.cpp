@@ -19,14 +19,10 @@ struct MergeStep {
 };
 
 constexpr MergeStep kMergeSteps[] = {
-    {RewardList_2, MergeGenerator1_1, kBasket2},
-    {MergeGenerator1_1, MergeGenerator1_2, kBasket3},
-    {MergeGenerator1_2, MergeGenerator1_3, kBasket},
-    {GenerateItem1_2, MergeItem1, kStrawberry},
-    {OutMeta2_2, MergeGenerator2_1, kDispenser2},
-    {MergeGenerator2_1, MergeGenerator2_2, kDispenser3},
-    {MergeGenerator2_2, MergeGenerator2_3, kDispenser},
-    {Cooker1, Cooker2, kBlender},
+    {RewardList_2, MergeGenerator1_1, kBasket2},        {MergeGenerator1_1, MergeGenerator1_2, kBasket3},
+    {MergeGenerator1_2, MergeGenerator1_3, kBasket},    {GenerateItem1_2, MergeItem1, kStrawberry},
+    {OutMeta2_2, MergeGenerator2_1, kDispenser2},       {MergeGenerator2_1, MergeGenerator2_2, kDispenser3},
+    {MergeGenerator2_2, MergeGenerator2_3, kDispenser}, {Cooker1, Cooker2, kBlender},
 };
 
 struct GenerateStep {
@@ -84,8 +80,7 @@ void BoardManage::OnSwapBack_Tutorial(Ref<Slot> pBeforeSlot) {
 
 bool BoardManage::CheckTutorial_Merge() {
     if (User().IsIngameTutorialAllDone() && User().IsCookerTutorialAllDone()) return false;
-    if (User().IsTutorialDue(OutMeta2_2, MergeGenerator2_1) && BoardHolds(kDispenser1))
-        return Open(MergeGenerator2_1);
+    if (User().IsTutorialDue(OutMeta2_2, MergeGenerator2_1) && BoardHolds(kDispenser1)) return Open(MergeGenerator2_1);
     return User().IsTutorialDue(Cooker4, Cooker5) && BoardHolds(kStrawberry) && Open(Cooker5);
 }
 

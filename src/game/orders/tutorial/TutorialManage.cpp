@@ -286,7 +286,10 @@ void TutorialManage::SetBubble(eStateList state, Text& text, Image& portrait, co
 }
 
 void TutorialManage::SetHand(const TutorialLayout::Hand& hand) {
-    _tutorialHand->GetNode().SetPosition({hand.at, 0}).SetLocalScale({ScaleOnScreen(hand), 1}).SetLocalRotation(hand.rotation);
+    _tutorialHand->GetNode()
+        .SetPosition({hand.at, 0})
+        .SetLocalScale({ScaleOnScreen(hand), 1})
+        .SetLocalRotation(hand.rotation);
     _tutorialHand->SetEnabled(!hand.dragTo);
     if (hand.dragTo) SetMoveHandLoop({hand.at, 0}, {*hand.dragTo, 0});
 }

@@ -250,12 +250,15 @@ Layout LayOutIntroduction(TutorialType step) {
         case RewardList_2: return TakeReward(Dim::Clear, step, kBasket1);
         case MergeGenerator1_1: {
             const auto [from, to] = FirstPairOf(kBasket1);
-            return Merge(Dim::Dark, Smile(TopMiddle, step), from, to, HoleBetween(kFirstPartSlot, kSecondPartSlot, kColumnHole));
+            return Merge(Dim::Dark, Smile(TopMiddle, step), from, to,
+                         HoleBetween(kFirstPartSlot, kSecondPartSlot, kColumnHole));
         }
         case MergeGenerator1_2:
-            return Merge(Dim::Dark, Smile(TopMiddle, step), FirstSlotOf(kBasket2), kBasket2Slot, HoleBetween(kFirstPartSlot, kBasket2Slot, {400, 400}));
+            return Merge(Dim::Dark, Smile(TopMiddle, step), FirstSlotOf(kBasket2), kBasket2Slot,
+                         HoleBetween(kFirstPartSlot, kBasket2Slot, {400, 400}));
         case MergeGenerator1_3:
-            return Merge(Dim::Dark, Normal(TopMiddle, step), FirstSlotOf(kBasket3), kBasket3Slot, HoleBetween(kBasket2Slot, kBasket3Slot, kColumnHole));
+            return Merge(Dim::Dark, Normal(TopMiddle, step), FirstSlotOf(kBasket3), kBasket3Slot,
+                         HoleBetween(kBasket2Slot, kBasket3Slot, kColumnHole));
         case GeneratorInfo1: {
             const Ref<RechargeCookerLevelUpPopup> popup = CommonUIHelper::Instance()->ItemLevelUpPopup;
             return When(IsShown(popup),
@@ -286,7 +289,8 @@ Layout LayOutIntroduction(TutorialType step) {
         case OutMeta2_2: return SetNoAlphaHousingQuestClear(step, Normal(Bottom, step));
         case MergeGenerator2_1: {
             const int from = FirstSlotOf(kDispenser1);
-            return Merge(Dim::Clear, {}, from, kDispenser1Slot, HoleSpanning(from, kDispenser1Slot, {100, 50}, {150, 200}));
+            return Merge(Dim::Clear, {}, from, kDispenser1Slot,
+                         HoleSpanning(from, kDispenser1Slot, {100, 50}, {150, 200}));
         }
         case MergeGenerator2_2: return MergeDownTo(kDispenser2Slot, kDispenser2);
         case MergeGenerator2_3: return MergeDownTo(kDispenser3Slot, kDispenser3);
@@ -319,7 +323,7 @@ Layout LayOutLevelUp(TutorialType step) {
     if (step == LevelUp3) return TapCloseButton(pass->GetCloseButtonPos());
     const Vec2 button = pass->GetLevelClaimButtonPos(kFirstRewardLevel);
     return When(Player()->UserData->GetLastUserGetRewardLevel() < kFirstRewardLevel,
-        TapHole(Dim::Clear, Smile(Middle, step), Hole(button, {300, 160})));
+                TapHole(Dim::Clear, Smile(Middle, step), Hole(button, {300, 160})));
 }
 
 Layout LayOutEnergy(TutorialType step) {
@@ -362,7 +366,8 @@ Layout LayOutBubble(TutorialType step) {
     const int slot = Player()->Board->GetBubbleItemSlotIndex();
     if (step == Bubble1) return TapCell(Dim::Dark, Smile(Top, step), slot, kWideCellHole);
     return When(slot != -1 && IsShown(Panel()->m_pJewelButton),
-                TapHole(Dim::Dark, Smile(Middle, step), ButtonHole(Panel()->GetBubbleTimeSkipPos(), Panel()->GetBubbleTimeSkipSize(), kWideCellHole)));
+                TapHole(Dim::Dark, Smile(Middle, step),
+                        ButtonHole(Panel()->GetBubbleTimeSkipPos(), Panel()->GetBubbleTimeSkipSize(), kWideCellHole)));
 }
 
 Layout LayOutShop(TutorialType step) {
@@ -400,9 +405,9 @@ Layout LayOutSelling(TutorialType step) {
                     TapHole(Dim::Dark, Normal(Middle, step),
                             ButtonHole(panel->GetItemSellButtonPos(), panel->GetItemSellButtonsize(), kSellHole)));
     }
-    return When(IsShown(panel->m_pReturnButton),
-                TapHole(Dim::Dark, Normal(Middle, step),
-                        ButtonHole(panel->GetItemUnDiscardButtonPos(), panel->GetItemUnDiscardButtonSize(), kSellHole)));
+    return When(IsShown(panel->m_pReturnButton), TapHole(Dim::Dark, Normal(Middle, step),
+                                                         ButtonHole(panel->GetItemUnDiscardButtonPos(),
+                                                                    panel->GetItemUnDiscardButtonSize(), kSellHole)));
 }
 
 Layout LayOutChest(TutorialType step) {

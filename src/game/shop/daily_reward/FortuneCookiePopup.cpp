@@ -9,6 +9,7 @@
 #include "game/online/ServerManager.h"
 #include "game/online/WhileAlive.h"
 #include "game/player/InfoManager.h"
+#include "game/player/RewardSound.h"
 #include "game/shop/daily_reward/CookieRealRewardPopup.h"
 #include "game/shop/daily_reward/DailyRewardPopup.h"
 #include "game/ui/AnimationEvent.h"
@@ -17,7 +18,6 @@
 #include "game/ui/hud/UI_BottomManage.h"
 #include "game/ui/rewards/BezierAnimation.h"
 #include "game/ui/states/UI_State_Group.h"
-#include "game/player/RewardSound.h"
 
 namespace game {
 namespace {

@@ -6,14 +6,14 @@
 #include "engine/ui/Ui.h"
 #include "game/data/Metadata.h"
 #include "game/online/ADManager.h"
+#include "game/online/WhileAlive.h"
 #include "game/player/InfoManager.h"
+#include "game/player/RewardSound.h"
 #include "game/shop/daily_reward/DailyRewardPopup.h"
 #include "game/shop/daily_reward/StampCouponItem.h"
 #include "game/ui/rewards/BezierAnimation.h"
 #include "game/ui/rewards/SimpleRewardItemIcon.h"
 #include "game/ui/states/UI_State_Group.h"
-#include "game/player/RewardSound.h"
-#include "game/online/WhileAlive.h"
 
 namespace game {
 namespace {
@@ -79,7 +79,8 @@ void StampCouponPopup::ClaimReward() {
 
 void StampCouponPopup::WatchAds() {
     if (std::exchange(_blockButtons, true)) return;
-    ADManager::Instance()->ShowAD(WhileAlive(this, &StampCouponPopup::OnAdsRewarded), WhileAlive(this, &StampCouponPopup::OnAdsCancelled));
+    ADManager::Instance()->ShowAD(WhileAlive(this, &StampCouponPopup::OnAdsRewarded),
+                                  WhileAlive(this, &StampCouponPopup::OnAdsCancelled));
 }
 
 Task<> StampCouponPopup::ReceiveReward(bool twice) {

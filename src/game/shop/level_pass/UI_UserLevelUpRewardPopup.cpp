@@ -10,6 +10,7 @@
 #include "game/app/core/assets/AddressableManager.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
+#include "game/orders/tutorial/TutorialItems.h"
 #include "game/player/InfoManager.h"
 #include "game/player/RewardSound.h"
 #include "game/shop/level_pass/LevelUpRewardGroupItem.h"
@@ -24,7 +25,6 @@
 #include "game/ui/rewards/TopPart.h"
 #include "game/ui/states/UI_State_Group.h"
 #include "game/ui/states/UI_State_Sprite.h"
-#include "game/orders/tutorial/TutorialItems.h"
 
 namespace game {
 namespace {

@@ -7,12 +7,12 @@
 #include "game/app/core/EventDelegateManager.h"
 #include "game/app/core/SoundManager.h"
 #include "game/data/GameDefine.h"
+#include "game/orders/tutorial/TutorialItems.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/hud/PlayerReadout.h"
 #include "game/ui/states/UI_State_Group.h"
-#include "game/orders/tutorial/TutorialItems.h"
 
 namespace game {
 namespace {

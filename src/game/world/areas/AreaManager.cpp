@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "game/app/core/Debug.h"
 #include "game/data/Metadata.h"
+#include "game/orders/tutorial/TutorialItems.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/UIManager.h"
@@ -11,7 +12,6 @@
 #include "game/world/areas/AreaQuestIcon.h"
 #include "game/world/areas/Scene_InGame_CameraManage.h"
 #include "game/world/quests/OutGameQuestWaveRewardPopup.h"
-#include "game/orders/tutorial/TutorialItems.h"
 
 namespace game {
 namespace {
@@ -96,7 +96,8 @@ void AreaManager::ShowAttendanceReward() {
 
 bool AreaManager::CheckTutorial() {
     const Shared<UserData> user = InfoManager::Instance()->UserData;
-    if (user->IsTutorialDone(TutorialType::LevelUp1) || user->GetLevel() != TutorialItems::kFirstRewardLevel) return false;
+    if (user->IsTutorialDone(TutorialType::LevelUp1) || user->GetLevel() != TutorialItems::kFirstRewardLevel)
+        return false;
     CommonUIHelper::Instance()->OnCreateTutorialPopup(TutorialType::LevelUp1);
     return true;
 }
