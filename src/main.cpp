@@ -9,6 +9,10 @@
 #include "engine/text/Localization.h"
 #include "game/app/boot/Game.h"
 
+#ifdef QUINDLEBROOK_DEV_TOOLS
+#include "game/app/devtools/DevToolsOption.h"
+#endif
+
 namespace {
 
 constexpr int kSmallestSide = 180, kLargestSide = 8192;
@@ -45,6 +49,9 @@ int main(int argc, char** argv) {
         ->expected(2)
         ->check(CLI::Range(kSmallestSide, kLargestSide))
         ->option_text("WxH");
+#ifdef QUINDLEBROOK_DEV_TOOLS
+    game::devtools::AddDevToolsOption(app, options.start);
+#endif
     app.set_version_flag("--version", "Quindlebrook " QUINDLEBROOK_VERSION);
     CLI11_PARSE(app, argc, argv);
 

@@ -168,6 +168,7 @@ void Driver::Wheel(float notches) {
 void Driver::Key(std::string_view name) {
     Input::FeedKey(name);
     RunInput();
+    Input::FeedKeyUp(name);
     RunFrames();
 }
 

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/Owned.h"
+#include "engine/host/FrameTiming.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WorldRenderer.h"
@@ -135,7 +136,8 @@ void Display::Device::Handle(const SDL_Event& event) const {
             if (event.button.button == SDL_BUTTON_LEFT) Input::FeedPointerUp(ToScreen(event.button.x, event.button.y));
             return;
         case SDL_MOUSEWHEEL: return Input::FeedWheel(event.wheel.preciseY);
-        case SDL_KEYDOWN: return HandleKey(event.key);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return HandleKey(event.key);
         case SDL_TEXTINPUT: return Input::FeedText(event.text.text);
     }
 }
@@ -143,7 +145,8 @@ void Display::Device::Handle(const SDL_Event& event) const {
 void Display::Device::HandleKey(const SDL_KeyboardEvent& event) const {
     // Only erasing repeats: a held Escape would otherwise close one popup after another.
     if (event.repeat && event.keysym.sym != SDLK_BACKSPACE) return;
-    Input::FeedKey(event.keysym.sym == SDLK_KP_ENTER ? Key::Return : SDL_GetKeyName(event.keysym.sym));
+    const std::string_view key = event.keysym.sym == SDLK_KP_ENTER ? Key::Return : SDL_GetKeyName(event.keysym.sym);
+    event.state == SDL_PRESSED ? Input::FeedKey(key) : Input::FeedKeyUp(key);
 }
 
 void Display::Device::ApplySettings() {
@@ -214,8 +217,9 @@ void Display::PollEvents() {
 void Display::Present() {
     device_->ApplySettings();
     if (device_->IsMinimized()) return;
-    Compose();
-    Show();
+    FrameTiming& timing = Engine::System<FrameTiming>();
+    timing.drawing = MillisecondsOf([this] { Compose(); });
+    timing.presenting = MillisecondsOf([this] { Show(); });
 }
 
 const DrawList& Display::Compose() {

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/host/Display.h"
+#include "engine/host/FrameTiming.h"
 #include "engine/scene/Engine.h"
 
 namespace engine {
@@ -23,7 +24,8 @@ void RunMainLoop(Display& display) {
         display.PollEvents();
         const SteadyClock::time_point now = SteadyClock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(previous, now);
-        engine.RunFrame(std::min(elapsed.count(), kLongestFrame));
+        Engine::System<FrameTiming>().logic =
+            MillisecondsOf([&] { engine.RunFrame(std::min(elapsed.count(), kLongestFrame)); });
         display.Present();
 
         const auto period =

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <deque>
+#include <set>
 
 #include "engine/input/EventSystem.h"
 #include "engine/scene/Engine.h"
@@ -15,7 +16,7 @@ constexpr float kPinchSharePerFrame = 0.25f;
 constexpr float kPinchGap = 600;
 
 struct Event {
-    enum class Type { Move, Down, Up, Wheel, Key, Text };
+    enum class Type { Move, Down, Up, Wheel, Key, KeyUp, Text };
     Type type;
     Vec2 position;
     float notches = 0;
@@ -33,6 +34,7 @@ public:
     bool down = false, up = false, held = false, multiTouch = true;
     float wheel = 0;
     std::vector<std::string> keys;
+    std::set<std::string, std::less<>> heldKeys;
     std::vector<Touch> touches;
 
 private:
@@ -69,7 +71,11 @@ private:
                     up = std::exchange(held, false);
                     break;
                 case Event::Type::Wheel: wheel += event.notches; break;
-                case Event::Type::Key: keys.push_back(event.text); break;
+                case Event::Type::Key:
+                    keys.push_back(event.text);
+                    heldKeys.insert(event.text);
+                    break;
+                case Event::Type::KeyUp: heldKeys.erase(event.text); break;
                 case Event::Type::Text: typed_ = event.text; break;
             }
         }
@@ -135,6 +141,10 @@ void Input::FeedKey(std::string_view key) {
     State().queue.push_back({.type = Event::Type::Key, .text = std::string(key)});
 }
 
+void Input::FeedKeyUp(std::string_view key) {
+    State().queue.push_back({.type = Event::Type::KeyUp, .text = std::string(key)});
+}
+
 void Input::FeedText(std::string_view text) {
     State().queue.push_back({.type = Event::Type::Text, .text = std::string(text)});
 }
@@ -166,6 +176,10 @@ float Input::Wheel() {
 bool Input::KeyDown(std::string_view key) {
     const auto& keys = State().keys;
     return std::ranges::find(keys, key) != keys.end();
+}
+
+bool Input::KeyHeld(std::string_view key) {
+    return State().heldKeys.contains(key);
 }
 
 int Input::TouchCount() {

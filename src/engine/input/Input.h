@@ -35,6 +35,7 @@ public:
     /// Positive is away from the player: it scrolls up and zooms in.
     static void FeedWheel(float notches);
     static void FeedKey(std::string_view key);
+    static void FeedKeyUp(std::string_view key);
     /// Typed text, in UTF-8.
     static void FeedText(std::string_view text);
     /// Whether fed events still wait for a frame.
@@ -47,6 +48,7 @@ public:
     static bool PointerHeld();
     static float Wheel();
     static bool KeyDown(std::string_view key);
+    static bool KeyHeld(std::string_view key);
 
     /// The pressed pointer is one touch, up to and including the frame of its release. While multi-touch is on, a
     /// turn of the wheel is a pinch of two touches that lasts a few frames.

@@ -7,6 +7,10 @@
 #include "tests/play/DriverCommands.h"
 #include "tests/support/TempFolder.h"
 
+#ifdef QUINDLEBROOK_DEV_TOOLS
+#include "game/app/devtools/DevToolsOption.h"
+#endif
+
 namespace {
 
 constexpr const char* kCommands = R"(Commands, one a line; positions are logical pixels from the top left:
@@ -38,6 +42,9 @@ int main(int argc, char** argv) {
     app.add_option("--now", now, "The local time at the start (default: 2027-01-04T10:00:00)");
     app.add_option("--language", options.language, "The device's language (default: English)");
     app.add_option("--backend", options.backendUrl, "The backend's address (default: a local one)");
+#ifdef QUINDLEBROOK_DEV_TOOLS
+    game::devtools::AddDevToolsOption(app, options.start);
+#endif
     app.footer(kCommands);
     CLI11_PARSE(app, argc, argv);
 

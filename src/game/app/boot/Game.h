@@ -10,7 +10,7 @@ namespace game {
 struct GameOptions {
     platform::ServicesOptions services;
     std::string deviceLanguage = "English";
-    /// For tests: runs in place of loading the first scene, with all content registered.
+    /// For tests and the developer tools: runs in place of loading the first scene, with all content registered.
     Action start;
 };
 
