@@ -68,7 +68,9 @@ float PeakHeard(float volume) {
 }
 
 TEST(MixerTest, TheDeviceHearsAPackedEffectAtTheSourcesVolume) {
-    EXPECT_NEAR(PeakHeard(0.5f), 0.3f, 0.01f);
+    const float full = PeakHeard(1);
+    EXPECT_GT(full, 0.1f);
+    EXPECT_NEAR(PeakHeard(0.5f), full / 2, 0.01f);
     EXPECT_EQ(PeakHeard(0), 0);
 }
 
