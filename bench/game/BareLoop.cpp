@@ -24,14 +24,14 @@ void BareLoop::Prepare(const engine::DrawList& list) {
 }
 
 void BareLoop::Show(const engine::DrawList& list) {
-    constexpr int kStride = sizeof(engine::DrawList::DisplayVertex);
+    constexpr int kStride = sizeof(engine::DisplayVertex);
     SDL_RenderClear(renderer_.get());
     for (const auto& batch : list.Batches()) {
-        if (batch.count == 0) continue;
-        const auto& first = list.Vertices().at(static_cast<size_t>(batch.first));
+        if (batch.vertices.empty()) continue;
+        const auto& first = batch.vertices.front();
         SDL_RenderGeometryRaw(renderer_.get(), textures_.at(batch.page).get(), &first.position.x, kStride,
                               reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
-                              batch.count, nullptr, 0, 0);
+                              static_cast<int>(batch.vertices.size()), nullptr, 0, 0);
     }
     SDL_RenderPresent(renderer_.get());
 }

@@ -6,11 +6,12 @@
 #include "game/data/Metadata.h"
 #include "game/online/SettingPopupManage.h"
 #include "game/player/InfoManager.h"
+#include "game/shop/review/ReviewPopup.h"
 #include "game/ui/BackButtonManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/popups/LanguagePopup.h"
+#include "engine/ui/Ui.h"
 #include "tests/play/EnterGame.h"
 #include "tests/play/autoplay/Autoplayer.h"
 
@@ -39,23 +40,19 @@ void FillBoard() {
     player->SaveAllLocalData();
 }
 
-/// Hidden ones too.
-template <class T>
-Ref<T> Find() {
+Ref<SettingPopupManage> OpenSettings() {
     for (const auto& root : Engine::Current().Roots()) {
-        if (const Ref<T> found = root->GetComponentInChildren<T>(true)) return found;
+        const Ref<SettingPopupManage> settings = root->GetComponent<SettingPopupManage>();
+        if (!settings) continue;
+        settings->SetActive(true);
+        settings->Init();
+        return settings;
     }
-    return nullptr;
+    throw std::runtime_error("the settings are not in the scene");
 }
 
-template <class T>
-void OpenAndInit() {
-    Find<T>()->SetActive(true);
-    Find<T>()->Init();
-}
-
-Action Instantiate(std::string name) {
-    return [name] { AddressableManager::Instance()->InstantiateAsync(name); };
+void OpenReview() {
+    AddressableManager::Instance()->InstantiateAsync("Review_Popup")->GetComponent<ReviewPopup>()->Init();
 }
 
 template <class Singleton, class... Parameters, class... Arguments>
@@ -116,22 +113,17 @@ std::vector<Popup> AllPopups() {
         {"cooking boost", true, Call(&UIManager::OpenCookBoosterPopup)},
         {"shop", true, Call(&UIManager::OpenShop)},
         {"shop refresh", true, Call(&UIManager::OpenShopRefreshPopup)},
-        {"board expansion", true, Instantiate("BoardExpandPurchasePopup")},
         {"level pass", true, Call(&UIManager::OpenLevelUpRewardPopup)},
         {"level pass offer", true, Call(&Common::OnCreateLevelUpRewardUnlockPopup, 1)},
-        {"review", true, Instantiate("Review_Popup")},
+        {"review", true, OpenReview},
         {"housing quest", false, Call(&Common::OpenOutGameQuestPopup)},
         {"star chest", false, Call(&UIManager::OpenOutGameWaveRewardPopup)},
         {"not enough gold", false, Call(&UIManager::OpenNotEnoughGoldPopup)},
         {"starter package", false, Call(&UIManager::OpenStarterPackagePopup)},
         {"all offers", false, Call(&UIManager::OpenAllIapPopup)},
         {"video bonus", false, Call(&UIManager::OpenVideoBonusPopup)},
-        {"settings", false, OpenAndInit<SettingPopupManage>},
-        {"language", false,
-         [] {
-             OpenAndInit<SettingPopupManage>();
-             Find<LanguagePopup>()->SetActive(true);
-         }},
+        {"settings", false, OpenSettings},
+        {"language, with the settings", false, [] { OpenSettings()->m_pButton_Language->onClick.Raise(); }},
     };
 }
 

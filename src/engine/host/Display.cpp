@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/base/Owned.h"
 #include "engine/host/FrameTiming.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr float kDesktopShare = 0.9f;
 constexpr glm::ivec2 kFallbackSize{540, 960}, kSmallestSize{180, 320};
 constexpr SDL_Color kLetterbox{0x3A, 0x24, 0x17, 0xFF};
+constexpr int kLargestHeapBlock = 1 << 20;
 constexpr int kPixelBytes = sizeof(uint32_t);
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -173,13 +175,13 @@ void Display::Device::Submit() {
     SDL_SetRenderDrawColor(Renderer(), kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
     SDL_RenderClear(Renderer());
     SDL_RenderSetViewport(Renderer(), &box_);
-    constexpr int kStride = sizeof(DrawList::DisplayVertex);
-    for (const DrawList::Batch& batch : list_.Batches()) {
-        if (batch.count == 0) continue;
-        const DrawList::DisplayVertex& first = list_.Vertices().at(static_cast<size_t>(batch.first));
+    constexpr int kStride = sizeof(DisplayVertex);
+    for (const Batch& batch : list_.Batches()) {
+        if (batch.vertices.empty()) continue;
+        const DisplayVertex& first = batch.vertices.front();
         SDL_RenderGeometryRaw(Renderer(), textures_.at(batch.page).get(), &first.position.x, kStride,
                               reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x, kStride,
-                              batch.count, nullptr, 0, 0);
+                              static_cast<int>(batch.vertices.size()), nullptr, 0, 0);
     }
     SDL_RenderSetViewport(Renderer(), nullptr);
 }
@@ -205,6 +207,9 @@ Display::Device::Texture Display::Device::CreateTexture(const TextureAtlas::Page
 }
 
 Display::Display(const Options& options) : device_(std::make_unique<Device>(options)) {
+    // Left alone, the C library comes to keep even whole backdrops in its heap, which then never shrinks again.
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, 4 * kLargestHeapBlock);
     current_ = this;
 }
 

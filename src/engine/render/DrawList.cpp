@@ -62,8 +62,7 @@ std::array<uint8_t, 4> Premultiply(Color color, const DrawStyle& style) {
 
 void DrawList::Begin(float pixelScale) {
     atlas_.BeginFrame();
-    vertices_.clear();
-    batches_.clear();
+    batches_.Clear();
     clips_.assign(1, Screen::Bounds());
     view_ = {};
     pixelScale_ = pixelScale;
@@ -93,6 +92,12 @@ void DrawList::Fill(const Rect& rect, Color color) {
     Draw(mesh);
 }
 
+std::vector<DisplayVertex> DrawList::Vertices() const {
+    std::vector<DisplayVertex> all;
+    for (const Batch& batch : Batches()) all.insert(all.end(), batch.vertices.begin(), batch.vertices.end());
+    return all;
+}
+
 void DrawList::DrawRun(std::span<const Vertex> run, const Affine& toScreen, const DrawStyle& style) {
     if (std::ranges::all_of(run, [](const Vertex& vertex) { return vertex.color.a <= 0; })) return;
     run_.vertices.assign(run.begin(), run.end());
@@ -100,39 +105,38 @@ void DrawList::DrawRun(std::span<const Vertex> run, const Affine& toScreen, cons
     const Rect bounds = run_.Bounds(), &clip = clips_.back();
     if (!std::isfinite(bounds.width + bounds.height) || !bounds.Overlaps(clip)) return;
 
-    // The viewport itself cuts what crosses the screen's edge.
-    const bool needsClipping = clips_.size() > 1 && !(clip.Contains(bounds.Min()) && clip.Contains(bounds.Max()));
     const Ptr<const Picture> picture = run.front().picture;
-    if (style.grey < 1) Emit(RegionFor(picture, false), {style.tint, 0, style.blend}, needsClipping);
+    if (style.grey < 1) Emit(RegionFor(picture, false), {style.tint, 0, style.blend}, bounds);
     if (style.grey <= 0) return;
     const Color fadedIn = style.tint.WithAlpha(style.tint.a * Clamp01(style.grey));
-    Emit(RegionFor(picture, true), {fadedIn, 1, style.blend}, needsClipping);
+    Emit(RegionFor(picture, true), {fadedIn, 1, style.blend}, bounds);
 }
 
 TextureAtlas::Region DrawList::RegionFor(Ptr<const Picture> picture, bool grey) {
-    if (!picture) return atlas_.White(batches_.empty() ? 0 : batches_.back().page);
+    if (!picture) return atlas_.White(lastPage_);
     const Vec2 displaySize = glm::max(PictureSpan(run_.vertices) * pixelScale_, Vec2(1));
     return atlas_.Find(*picture, picture->LevelFor(displaySize), grey);
 }
 
-void DrawList::Emit(const TextureAtlas::Region& region, const DrawStyle& style, bool needsClipping) {
-    if (batches_.empty() || batches_.back().page != region.page) {
-        batches_.push_back({region.page, static_cast<int>(vertices_.size()), 0});
-    }
+void DrawList::Emit(const TextureAtlas::Region& region, const DrawStyle& style, const Rect& bounds) {
+    const Rect& clip = clips_.back();
+    // The viewport itself cuts what crosses the screen's edge.
+    const bool needsClipping = clips_.size() > 1 && !(clip.Contains(bounds.Min()) && clip.Contains(bounds.Max()));
+    lastPage_ = region.page;
+    std::vector<DisplayVertex>& vertices = batches_.Place(region.page, bounds.Intersection(clip));
     const auto add = [&](const Vertex& vertex) {
-        vertices_.push_back({Vec2(vertex.position.x, kScreenHeight - vertex.position.y) * pixelScale_,
+        vertices.push_back({Vec2(vertex.position.x, kScreenHeight - vertex.position.y) * pixelScale_,
                              Premultiply(vertex.color, style),
                              glm::clamp(region.origin + vertex.uv * region.span, Vec2(0), Vec2(1))});
     };
     const std::vector<Vertex>& triangles = run_.vertices;
     if (!needsClipping) std::ranges::for_each(triangles, add);
     for (size_t i = 0; needsClipping && i < triangles.size(); i += 3) {
-        const Polygon fan = Clip(triangles[i], triangles[i + 1], triangles[i + 2], clips_.back());
+        const Polygon fan = Clip(triangles[i], triangles[i + 1], triangles[i + 2], clip);
         for (size_t corner = 2; corner < fan.count; ++corner) {
             for (const size_t index : {size_t{0}, corner - 1, corner}) add(fan.corners[index]);
         }
     }
-    batches_.back().count = static_cast<int>(vertices_.size()) - batches_.back().first;
 }
 
 }  // namespace engine

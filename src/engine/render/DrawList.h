@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <vector>
 
+#include "engine/render/BatchStack.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/TextureAtlas.h"
 
@@ -19,21 +19,10 @@ struct DrawStyle {
     Blend blend = Blend::Normal;
 };
 
-/// Collects a frame's triangles, bottom first, into batches. Only a change of atlas page starts a new batch: clipping
+/// Collects a frame's triangles, bottom first, into batches. Only another atlas page needs another batch: clipping
 /// cuts the triangles themselves, and additive blending is a premultiplied colour without alpha. Needs no window.
 class DrawList {
 public:
-    /// In display pixels from the top left, with a premultiplied colour.
-    struct DisplayVertex {
-        Vec2 position;
-        std::array<uint8_t, 4> color;
-        Vec2 uv;
-    };
-    struct Batch {
-        int page = 0;
-        int first = 0, count = 0;
-    };
-
     /// Starts a frame for a display that shows each logical pixel as `pixelScale` of its own.
     void Begin(float pixelScale = 1);
     /// Maps the world to the logical screen for all that follows. The identity, as on the canvas, after Begin.
@@ -45,19 +34,21 @@ public:
     void Draw(const Mesh& mesh, const Affine& localToWorld = {}, const DrawStyle& style = {});
     void Fill(const Rect& rect, Color color);
 
-    const std::vector<DisplayVertex>& Vertices() const { return vertices_; }
-    const std::vector<Batch>& Batches() const { return batches_; }
+    std::span<const Batch> Batches() const { return batches_.Batches(); }
+    /// A copy of those of all batches, bottom first.
+    std::vector<DisplayVertex> Vertices() const;
     TextureAtlas& Atlas() { return atlas_; }
     const TextureAtlas& Atlas() const { return atlas_; }
 
 private:
     void DrawRun(std::span<const Vertex> run, const Affine& toScreen, const DrawStyle& style);
     TextureAtlas::Region RegionFor(Ptr<const Picture> picture, bool grey);
-    void Emit(const TextureAtlas::Region& region, const DrawStyle& style, bool needsClipping);
+    void Emit(const TextureAtlas::Region& region, const DrawStyle& style, const Rect& bounds);
 
     TextureAtlas atlas_;
-    std::vector<DisplayVertex> vertices_;
-    std::vector<Batch> batches_;
+    BatchStack batches_;
+    /// Of what was drawn last.
+    int lastPage_ = 0;
     /// In screen space; the first is the screen itself.
     std::vector<Rect> clips_;
     /// The triangles being drawn, in screen space.

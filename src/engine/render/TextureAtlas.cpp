@@ -4,10 +4,11 @@ namespace engine {
 namespace {
 
 constexpr int kPageSize = 2048;
-constexpr int kLargestSharedArea = 520 * 520;
+constexpr int kLargestSharedArea = 360 * 360;
 constexpr int kTallestShared = 640;
-constexpr size_t kSparePages = 2;
-constexpr int64_t kIdleFrames = 60 * 120;
+constexpr size_t kSparePages = 1;
+/// Of the large pictures that are out of sight: enough for the map while the board covers it.
+constexpr int kIdlePixels = 6'000'000;
 /// Shelf heights are multiples of this, so that pictures of like height share one.
 constexpr int kShelfStep = 16;
 /// Every shared page starts with a white square of this size.
@@ -25,12 +26,21 @@ void TextureAtlas::BeginFrame() {
     if (frame_ == lastFreshStart_ + 1) pagesForOneFrame_ = sharedPages_.size();
     const bool crowded = sharedPages_.size() > pagesForOneFrame_ + kSparePages;
     if (crowded) lastFreshStart_ = frame_;
-    std::vector<int> unwanted;
+    while (crowded && !sharedPages_.empty()) DropPage(sharedPages_.back());
+    DropOldestIdlePages();
+}
+
+void TextureAtlas::DropOldestIdlePages() {
+    std::vector<std::pair<int64_t, int>> idle;
     for (const auto& [number, page] : pages_) {
-        const bool shared = std::ranges::count(sharedPages_, number) > 0;
-        if (shared ? crowded : frame_ - page.lastUsed > kIdleFrames) unwanted.push_back(number);
+        if (page.lastUsed < frame_ - 1 && std::ranges::count(sharedPages_, number) == 0) idle.emplace_back(page.lastUsed, number);
     }
-    for (const int number : unwanted) DropPage(number);
+    std::ranges::sort(idle, std::greater());
+    int pixels = 0;
+    for (const auto& [lastUsed, number] : idle) {
+        pixels += pages_.at(number).width * pages_.at(number).height;
+        if (pixels > kIdlePixels) DropPage(number);
+    }
 }
 
 TextureAtlas::Region TextureAtlas::Find(const Picture& picture, int level, bool grey) {

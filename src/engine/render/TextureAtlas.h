@@ -9,7 +9,7 @@
 namespace engine {
 
 /// Packs the pictures that are actually drawn into a few shared pages; a large picture gets a page of its own. It holds
-/// no pixels: the renderer collects them as uploads. Memory stays bounded because idle pages are dropped, and the
+/// no pixels: the renderer collects them as uploads. Memory stays bounded because only so many idle pages are kept, and the
 /// shared pages start afresh when there are too many.
 class TextureAtlas {
 public:
@@ -54,6 +54,7 @@ private:
     Shelf& ShelfFor(int width, int height);
     int AddPage(int width, int height);
     void AddSharedPage();
+    void DropOldestIdlePages();
     void DropPage(int page);
 
     std::map<int, Page> pages_;

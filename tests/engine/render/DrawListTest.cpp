@@ -68,6 +68,30 @@ TEST_F(DrawListTest, PicturesFillsClipsAndBlendsShareOneBatch) {
     EXPECT_THAT(list_.Vertices().back().color, ElementsAre(128, 128, 128, 0));
 }
 
+TEST_F(DrawListTest, PagesTakeTurnsOnlyWhereTheirPicturesOverlap) {
+    const Square tile(700), item;
+    for (float x = 0; x < 1000; x += 200) {
+        Draw(tile, {x, 0, 100, 100});
+        Draw(item, {x + 10, 10, 80, 80});
+    }
+    ASSERT_EQ(list_.Batches().size(), 2u);
+
+    Draw(tile, {85, 85, 50, 50});
+    ASSERT_EQ(list_.Batches().size(), 3u) << "it covers an item's corner";
+    EXPECT_EQ(list_.Batches().back().page, list_.Batches().front().page);
+}
+
+TEST_F(DrawListTest, LargePicturesOutOfSightGoOldestFirst) {
+    std::deque<Square> pictures;
+    for (int frame = 0; frame < 20; ++frame) {
+        list_.Begin();
+        Draw(pictures.emplace_back(1000), {0, 0, 100, 100});
+    }
+    for (const size_t index : {0, 16}) Draw(pictures.at(index), {0, 0, 100, 100});
+    EXPECT_EQ(pictures.at(0).rasterized, 2);
+    EXPECT_EQ(pictures.at(16).rasterized, 1);
+}
+
 TEST_F(DrawListTest, NestedClipsCutTheTrianglesAndTheirTextureAlike) {
     const Square picture;
     list_.PushClip({0, 0, 50, 1000});
@@ -93,10 +117,10 @@ TEST_F(DrawListTest, WhatCannotBeSeenIsNeverRasterised) {
 
 TEST_F(DrawListTest, TheAtlasStaysBoundedButKeepsWhatOneFrameNeeds) {
     std::deque<Square> pictures;
-    for (int frame = 0; frame < 120; ++frame) {
+    for (int frame = 0; frame < 240; ++frame) {
         list_.Begin();
-        Draw(pictures.emplace_back(500), {0, 0, 100, 100});
-        ASSERT_LE(list_.Atlas().Pages().size(), 4u);
+        Draw(pictures.emplace_back(350), {0, 0, 100, 100});
+        ASSERT_LE(list_.Atlas().Pages().size(), 3u);
     }
     for (int frame = 0; frame < 6; ++frame) {
         list_.Begin();

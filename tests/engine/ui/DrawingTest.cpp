@@ -19,7 +19,7 @@ float Area(const std::vector<AnyVertex>& vertices) {
 
 class DrawingTest : public CanvasTest {
 protected:
-    const std::vector<DrawList::DisplayVertex>& Draw() {
+    std::vector<DisplayVertex> Draw() {
         list_.Begin();
         DrawCanvases(list_);
         return list_.Vertices();
