@@ -1,5 +1,6 @@
 #include "game/board/PickingComponent.h"
 
+#include "engine/ui/CanvasLayers.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -64,12 +65,13 @@ void PickingComponent::Init() {
 }
 
 std::vector<Ref<Node>> PickingComponent::HitsAt(Vec2 position) const {
+    const CanvasLayers canvases = CanvasLayers::ForTouches();
     std::vector<Ref<Node>> hits;
     for (const Ref<GraphicRaycaster>& raycaster :
          {IsInventoryOpen() ? m_pGraphicRaycaster_InventoryOpen : m_pGraphicRaycaster_Board,
           m_pGraphicRaycaster_Inventory}) {
         if (!raycaster) continue;
-        for (const RaycastResult& hit : raycaster->Raycast(position)) hits.push_back(hit.node);
+        for (const RaycastResult& hit : canvases.Raycast(position, raycaster.Get())) hits.push_back(hit.node);
     }
     return hits;
 }
