@@ -1,6 +1,7 @@
 #include "bench/game/LateGame.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/Ui.h"
 #include "game/app/core/assets/AddressableManager.h"
 #include "game/board_panels/InventoryManage.h"
 #include "game/data/Metadata.h"
@@ -11,8 +12,6 @@
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
 #include "game/ui/UIManager.h"
-#include "engine/ui/Ui.h"
-#include "tests/play/EnterGame.h"
 #include "tests/play/autoplay/Autoplayer.h"
 
 namespace bench {
@@ -51,6 +50,10 @@ Ref<SettingPopupManage> OpenSettings() {
     throw std::runtime_error("the settings are not in the scene");
 }
 
+Action Click(std::string buttonName) {
+    return [buttonName] { Engine::Current().FindNode(buttonName)->GetComponent<Button>()->onClick.Raise(); };
+}
+
 void OpenReview() {
     AddressableManager::Instance()->InstantiateAsync("Review_Popup")->GetComponent<ReviewPopup>()->Init();
 }
@@ -72,11 +75,9 @@ void MakeLateGameSave(const std::filesystem::path& dataFolder) {
 }
 
 void EnterView(Driver& play, bool isBoard) {
-    if (!DataStack_InGame::Current()) EnterGame(play);
-    for (int tries = 0; tries < 3 && BackButtonManager::Instance()->PopupCount() > 0; ++tries) {
-        play.Tap("CloseButton");
-        play.Wait(0.5);
-    }
+    Autoplayer(play).PlayUntil([] {
+        return BackButtonManager::Instance()->PopupCount() == 0 && !CommonUIHelper::Instance()->IsTutorialActive();
+    });
     if (DataStack_InGame::Current()->IsIngame != isBoard) DataStack_InGame::Current()->ChangeGameView(isBoard);
     play.Wait(1);
 }
@@ -122,6 +123,9 @@ std::vector<Popup> AllPopups() {
         {"starter package", false, Call(&UIManager::OpenStarterPackagePopup)},
         {"all offers", false, Call(&UIManager::OpenAllIapPopup)},
         {"video bonus", false, Call(&UIManager::OpenVideoBonusPopup)},
+        {"collection book", false, Click("Collection")},
+        {"fortune cookie", false, Click("FortuneCookie")},
+        {"stamp coupon", false, Call(&Common::OpenDailyRewardPopup)},
         {"settings", false, OpenSettings},
         {"language, with the settings", false, [] { OpenSettings()->m_pButton_Language->onClick.Raise(); }},
     };

@@ -70,7 +70,8 @@ void MeasurePlay(const fs::path& folder) {
     const Frames frames = QuickestOfRuns(folder, true, [](Session& session) { ServeOrders(session.Play(), 2); });
     Row("A frame's work in play, 99th percentile", Percentile(frames, 99, WorkCpu), "ms", kUsualFrameGoal);
     Note(fmt::format("median of these {} frames", frames.size()), Percentile(frames, 50, WorkCpu), "ms");
-    Note("99th percentile of logic, layout and saving alone", Percentile(frames, 99, [](const Frame& frame) { return frame.logic.thread; }), "ms");
+    Note("99th percentile of logic, layout and saving alone",
+         Percentile(frames, 99, [](const Frame& frame) { return frame.logic.thread; }), "ms");
     Note("99th percentile by the wall clock, waits for the disk too",
          Percentile(frames, 99, [](const Frame& frame) { return frame.Work().wall; }), "ms");
     Row("The worst frame of their generator taps, merges and claims", Worst(frames, WorkCpu), "ms", kWorstFrameGoal);

@@ -26,7 +26,8 @@ void RunMainLoop(Display& display) {
         const std::chrono::duration<double> elapsed = now - std::exchange(previous, now);
         Engine::System<FrameTiming>().logic =
             MillisecondsOf([&] { engine.RunFrame(std::min(elapsed.count(), kLongestFrame)); });
-        display.Present();
+        // Drawing is most of the cost, above all without a graphics card, so a window in the background does half.
+        if (engine.HasFocus() || Time::FrameCount() % 2 == 0) display.Present();
 
         const auto period =
             SteadyClock::duration(std::chrono::seconds(1)) / std::max(engine.settings.targetFrameRate, 1);

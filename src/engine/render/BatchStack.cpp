@@ -24,7 +24,8 @@ void BatchStack::Clear() {
 std::vector<DisplayVertex>& BatchStack::Place(int page, const Rect& bounds) {
     const glm::ivec2 low = CellAt(bounds.Min()), high = CellAt(bounds.Max());
     const auto cellsIn = [&](int row) {
-        return std::span(topBatches_).subspan(static_cast<size_t>(row * kColumns + low.x), static_cast<size_t>(high.x - low.x + 1));
+        return std::span(topBatches_)
+            .subspan(static_cast<size_t>(row * kColumns + low.x), static_cast<size_t>(high.x - low.x + 1));
     };
     int floor = 0;
     for (int row = low.y; row <= high.y; ++row) {

@@ -126,8 +126,8 @@ void DrawList::Emit(const TextureAtlas::Region& region, const DrawStyle& style, 
     std::vector<DisplayVertex>& vertices = batches_.Place(region.page, bounds.Intersection(clip));
     const auto add = [&](const Vertex& vertex) {
         vertices.push_back({Vec2(vertex.position.x, kScreenHeight - vertex.position.y) * pixelScale_,
-                             Premultiply(vertex.color, style),
-                             glm::clamp(region.origin + vertex.uv * region.span, Vec2(0), Vec2(1))});
+                            Premultiply(vertex.color, style),
+                            glm::clamp(region.origin + vertex.uv * region.span, Vec2(0), Vec2(1))});
     };
     const std::vector<Vertex>& triangles = run_.vertices;
     if (!needsClipping) std::ranges::for_each(triangles, add);

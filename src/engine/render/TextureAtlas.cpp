@@ -33,7 +33,8 @@ void TextureAtlas::BeginFrame() {
 void TextureAtlas::DropOldestIdlePages() {
     std::vector<std::pair<int64_t, int>> idle;
     for (const auto& [number, page] : pages_) {
-        if (page.lastUsed < frame_ - 1 && std::ranges::count(sharedPages_, number) == 0) idle.emplace_back(page.lastUsed, number);
+        if (page.lastUsed < frame_ - 1 && std::ranges::count(sharedPages_, number) == 0)
+            idle.emplace_back(page.lastUsed, number);
     }
     std::ranges::sort(idle, std::greater());
     int pixels = 0;

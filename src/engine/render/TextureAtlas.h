@@ -9,8 +9,8 @@
 namespace engine {
 
 /// Packs the pictures that are actually drawn into a few shared pages; a large picture gets a page of its own. It holds
-/// no pixels: the renderer collects them as uploads. Memory stays bounded because only so many idle pages are kept, and the
-/// shared pages start afresh when there are too many.
+/// no pixels: the renderer collects them as uploads. Memory stays bounded because only so many idle pages are kept, and
+/// the shared pages start afresh when there are too many.
 class TextureAtlas {
 public:
     struct Page {

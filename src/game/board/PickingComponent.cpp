@@ -1,8 +1,8 @@
 #include "game/board/PickingComponent.h"
 
-#include "engine/ui/CanvasLayers.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasLayers.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "game/board/BoardContext.h"
 #include "game/board/InventoryItem.h"
