@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", "Quindlebrook " QUINDLEBROOK_VERSION);
     CLI11_PARSE(app, argc, argv);
 
-    engine::Display::Options window{.title = "Quindlebrook"};
+    engine::Display::Options window{.title = "Quindlebrook", .icon = "guide_smile"};
     if (!size.empty()) window.size = {size.at(0), size.at(1)};
     try {
         Play(options, window);

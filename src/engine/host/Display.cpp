@@ -8,6 +8,7 @@
 #include "engine/host/FrameTiming.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/ui/CanvasRenderer.h"
 
@@ -64,6 +65,14 @@ glm::ivec2 SizeForDesktop() {
     return {fitted.w, fitted.h};
 }
 
+void SetIcon(SDL_Window& window, const Sprite& sprite) {
+    if (!sprite) return;
+    Bitmap icon = sprite.GetPicture()->Rasterize(0);
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.pixels.data(), icon.width, icon.height, 0, icon.width * kPixelBytes, SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetWindowIcon(&window, surface.get());
+}
+
 SDL_BlendMode Premultiplied() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -111,6 +120,7 @@ Display::Device::Device(const Options& options) : video_(options.offscreen) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
     if (!renderer_ || SDL_SetRenderDrawBlendMode(Renderer(), Premultiplied()) != 0) Fail("OpenGL is not available");
     SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
+    SetIcon(*window_, Sprite::Named(options.icon));
     SDL_ShowWindow(window_.get());
 }
 

@@ -18,6 +18,8 @@ class Display : public Object {
 public:
     struct Options {
         std::string title;
+        /// The name of the window's picture on the desktop, if it has one.
+        std::string icon;
         /// Empty: a portrait window that fits the desktop.
         std::optional<glm::ivec2> size;
         /// Needs no display server.

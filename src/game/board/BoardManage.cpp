@@ -1,5 +1,6 @@
 #include "game/board/BoardManage.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/app/core/EventDelegateManager.h"
@@ -15,6 +16,7 @@ using namespace board_context;
 namespace {
 
 void SetShown(CanvasGroup& group, bool isShown) {
+    KillTweens(group);
     group.SetAlpha(isShown ? 1 : 0);
     group.SetInteractable(isShown);
     group.SetBlocksRaycasts(isShown);

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/UiTweens.h"
 #include "game/app/core/DataStackManager.h"
 #include "game/app/core/EventDelegateManager.h"
 #include "game/app/core/SoundManager.h"
@@ -23,6 +24,13 @@ namespace {
 /// Between the last order of this wave and the start of the next, the player stays at the board.
 constexpr int kBoardBoundWave = 17;
 constexpr int kRaisedBehaviourRate = 6;
+constexpr double kBoardFadeSeconds = 0.2;
+
+/// Only the picture lags behind: the board takes or refuses touches at once.
+void FadeBoard(CanvasGroup& board, bool isOpen) {
+    board.SetAlpha(isOpen ? 0 : 1);
+    TweenFade(board, isOpen ? 1 : 0, kBoardFadeSeconds).SetEase(isOpen ? Ease::OutQuad : Ease::InQuad);
+}
 
 }  // namespace
 
@@ -37,10 +45,12 @@ void DataStack_InGame::ChangeGameView(bool IsInGame) {
     if (!QuestManage) return;
     if (!IsInGame && IsWorldViewRefused()) return;
 
-    if (IsInGame != IsIngame) ++_characterBehaviourUpdateRate;
+    const bool isNewView = IsInGame != IsIngame;
+    if (isNewView) ++_characterBehaviourUpdateRate;
     IsIngame = IsInGame;
     Input::SetMultiTouchEnabled(!IsInGame);
     SetBoardOpen(IsInGame);
+    if (isNewView) FadeBoard(*BoardManage->_canvasGroup, IsInGame);
     SetBoardTouchable(IsInGame);
     IsInGame ? ShowBoardView() : ShowWorldView();
     EventDelegateManager::Instance()->IngameTransit(IsIngame);
@@ -114,6 +124,8 @@ void DataStack_InGame::SetFullSizePopup(bool IsFullSizePopup) {
     hud.SetAlpha(IsFullSizePopup ? 0 : 1);
     hud.SetInteractable(!IsFullSizePopup);
     if (IsFullSizePopup || IsIngame) SetBoardOpen(!IsFullSizePopup);
+    // The world must not show through the page while that fades in.
+    if (IsFullSizePopup && IsIngame) FadeBoard(*BoardManage->_canvasGroup, false);
 }
 
 }  // namespace game

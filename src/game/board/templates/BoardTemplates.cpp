@@ -21,6 +21,12 @@ Node& CellGrid(Node& panel, std::string name) {
     return kit::Grid(panel, std::move(name), kit::Fill(), {kCellSize, kCellSize}, {0, 0}, GameDefine::Board_Max_X);
 }
 
+/// The sheen softens the strong colours that mark a wanted item into a rim.
+void AddTile(Node& layer) {
+    Node& tile = kit::Picture(layer, "Tile", "board_tile", kit::Sized(kCellSize, kCellSize), kit::kBiscuit).GetNode();
+    kit::Picture(tile, "Sheen", "board_tile_sheen", kit::Fill());
+}
+
 void AddCell(Node& layer, int index) {
     using enum eStateList;
     Node& cell = layer.AddChild("Slot_" + std::to_string(index));
@@ -64,7 +70,7 @@ Node& BuildBoard(Node& canvas) {
     backgrounds.Add<BottomLayerManage>();
     Node& cells = CellGrid(panel, "BoardLayer");
     for (int index = 0; index < BoardDataItem::kSlotCount; ++index) {
-        kit::Picture(backgrounds, "Tile", "board_tile", kit::Sized(kCellSize, kCellSize), kit::kBiscuit);
+        AddTile(backgrounds);
         AddCell(cells, index);
     }
 

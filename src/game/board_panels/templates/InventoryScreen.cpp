@@ -39,7 +39,7 @@ void AddTab(InventoryManage& screen, Node& window) {
 }
 
 void AddSortMenu(InventoryManage& screen, Node& window) {
-    constexpr float kEntryHeight = 92, kListTall = kSortTypes * kEntryHeight + 44;
+    constexpr float kEntryHeight = 100, kListTall = kSortTypes * kEntryHeight + 44;
     Button& sort = kit::TextButton(window, "Sort", "", kSortButton, Tone::Cream);
     screen.m_pCategoryButton = sort;
     screen.m_pCategoryButtonText = kit::LabelOf(sort).SetFontSize(34);
@@ -72,6 +72,7 @@ void AddFoot(InventoryManage& screen, Node& window) {
     const kit::CounterParts boosts =
         kit::Counter(window, "Boosts", "top_cookboost", {-184, 108, 244, 72, Anchor::BottomRight}, 68);
     kit::Icon(boosts.node, "Plus", "icon_plus", {-34, 0, 60, 60, Anchor::Right});
+    boosts.node.GetComponent<Image>()->SetRaycastMargin(14);
     screen._skipTicket = boosts.amount;
     screen._cookBoosterButton = kit::MakeButton(boosts.node);
 }

@@ -78,8 +78,9 @@ void AddList(Popup& popup, Node& window) {
     const Section section = AddSection(window, "List");
     popup.m_pItem_Scroll_Area = section.node;
     popup.m_pItem_Scroll_Title_Text = section.title;
-    Image& pot = kit::Icon(section.node, "ToolMark", "panel_pot", {64, -56, 72, 72, Anchor::TopLeft});
-    popup.m_pItem_Scroll_Area_BG_CookingTool = OutOfLayout(pot.GetNode());
+    Node& pots = OutOfLayout(kit::Group(section.node, "ToolMark"));
+    for (const float x : {-364.0f, 364.0f}) kit::Icon(pots, "Pot", "panel_pot", {x, -50, 60, 60, Anchor::Top});
+    popup.m_pItem_Scroll_Area_BG_CookingTool = pots;
 
     ScrollRect& list = kit::ScrollGrid(section.node, "Scroll", kit::Sized(kInnerWidth - 40, 0), {kCell, kCell},
                                        {kCellGap, kCellGap}, 4);

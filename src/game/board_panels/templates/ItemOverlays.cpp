@@ -54,7 +54,7 @@ ItemSlot_ChestDescriptions& AddChestOverlay(Node& parent) {
     chest.m_pObject_Chest_OpenBefore = opening;
     chest.m_pImage_FillImage = AddDial(opening).fill;
     chest.m_pText_NotMaxLevel = AddCountdown(opening, "Countdown");
-    chest.m_pText_MaxLevel = AddCountdown(opening, "CountdownBesideStar", 18);
+    chest.m_pText_MaxLevel = AddCountdown(opening, "CountdownBesideStar", 22);
 
     chest.m_pObject_Chest_OpenAfter =
         kit::Pulse(kit::Picture(root, "Open", "fx_spark", kBadge, kit::kHoney).GetNode(), 0.25f);

@@ -28,7 +28,7 @@ constexpr kit::Box kMainButton{-110, -18, 176, 112, Anchor::Right};
 constexpr kit::Box kAdButton{-260, -18, 108, 112, Anchor::Right};
 constexpr kit::Box kSharedTitle{-168, 62, 290, 42, Anchor::Right};
 constexpr kit::LabelStyle kTitleStyle = kit::kNote.Tinted(kit::kCocoa);
-constexpr kit::LabelStyle kTextStyle = kit::kNote.Tinted(Color::Hex(0x855A3A)).Aligned(Anchor::TopLeft);
+constexpr kit::LabelStyle kTextStyle = kit::kNote.Sized(34).Tinted(Color::Hex(0x855A3A)).Aligned(Anchor::TopLeft);
 
 Text& AddTitle(Button& button, const std::string& key = {}) {
     return kit::Label(button.GetNode(), "Title", key, {0, 24, button.GetNode().Size().x + 12, 42, Anchor::Top},
@@ -49,20 +49,20 @@ Button& AddAdButton(Node& block) {
 
 /// The area between the icon and whichever of these buttons is the first that shows.
 Node& AddTextArea(Node& block, std::vector<Ref<Node>> buttons) {
-    Node& area = kit::Group(block, "Texts", kit::Fill(kTextLeft, 16, 30, 26));
+    Node& area = kit::Group(block, "Texts", kit::Fill(kTextLeft, 20, 30, 22));
     area.Add<KeepClearOf>(std::move(buttons));
     return area;
 }
 
 Text& AddName(Node& area) {
     Text& name =
-        kit::PlainLabel(area, "Name", "", kit::Fill(), kit::kBody.Sized(36).Aligned(Anchor::Left)).SetWrap(false);
+        kit::PlainLabel(area, "Name", "", kit::Fill(), kit::kBody.Sized(40).Aligned(Anchor::Left)).SetWrap(false);
     name.GetNode().SetAnchors(Anchor::TopLeft, Anchor::TopRight).SetOffsets({0, -50}, {0, 0});
     return name;
 }
 
 Text& AddDescription(Node& area) {
-    return kit::PlainLabel(area, "Description", "", kit::Fill(0, 48, 0, 0), kTextStyle).SetLineSpacing(0.92f);
+    return kit::PlainLabel(area, "Description", "", kit::Fill(0, 52, 0, 0), kTextStyle).SetLineSpacing(0.92f);
 }
 
 Node& AddEmptyBlock(Node& panel) {
@@ -126,7 +126,7 @@ int MostIngredientsOfATool() {
 }
 
 void AddIngredientPlaces(Bottom_CookInfoManage& cook, Node& area) {
-    ScrollRect& row = kit::ScrollRow(area, "Ingredients", kit::Fill(-12, 40, -4, -6), 6);
+    ScrollRect& row = kit::ScrollRow(area, "Ingredients", kit::Fill(-12, 38, -4, -4), 6);
     for (int i = MostIngredientsOfATool(); i > 0; --i) {
         Node& card = kit::Card(*row.content, "Ingredient", kit::Sized(80, 96));
         card.GetComponent<Image>()->SetBorderScale(0.7f);

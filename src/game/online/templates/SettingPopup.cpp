@@ -107,18 +107,19 @@ Button& WebLink(Node& row, const std::string& name, const std::string& key) {
 }
 
 void AddFooter(Settings& popup, Node& window) {
-    Node& links = Row(window, "WebLinks", {0, 140, kContentWidth, 100, Anchor::Bottom});
+    Node& links = Row(window, "WebLinks", {0, 160, kContentWidth, 100, Anchor::Bottom});
     popup.m_pButtonEtc = links;
     popup.m_pButton_Homepage = WebLink(links, "Homepage", "popup_settings_homepage");
     popup.m_pButton_Terms = WebLink(links, "Terms", "popup_settings_terms");
     popup.m_pButton_PrivacyPolicy = WebLink(links, "Privacy", "popup_settings_privacy_policy");
-    popup.m_pText_Version = PlainLabel(window, "Version", "", {0, 70, kContentWidth, 44, Anchor::Bottom}, kNote);
+    popup.m_pText_Version = PlainLabel(window, "Version", "", {0, 92, kContentWidth, 44, Anchor::Bottom}, kNote);
 }
 
 /// A hidden window on the layer of the sub-popups, which share one dim.
 struct SubPopup {
     SubPopup(Settings& popup, const std::string& name, const std::string& titleKey, float height, Tone tone = Tone::Sky)
-        : window(PopIn(Panel(*popup.m_pPopup, name, Sized(860, height))).SetActive(false)), close(CloseButton(window)) {
+        : window(SpringIn(Panel(*popup.m_pPopup, name, Sized(860, height))).SetActive(false)),
+          close(CloseButton(window)) {
         Ribbon(window, "Title", titleKey, {0, -14, 660, 140, Anchor::Top}, tone);
     }
 
@@ -174,7 +175,7 @@ void AddNotificationPopup(Settings& popup) {
     Node& rows = Column(sub.window, "Switches", Fill(60, 120, 60, 180));
     popup.m_pPopup_Notification = sub.window;
     popup.m_DailyNoti = SwitchRow(rows, "Daily", "setting_bell", "popup_notification_daily");
-    popup.m_GeneratorNoti = SwitchRow(rows, "Generator", "icon_refresh", "popup_notification_generator");
+    popup.m_GeneratorNoti = SwitchRow(rows, "Generator", "item_fruit_basket", "popup_notification_generator");
     popup.m_CookNoti = SwitchRow(rows, "Cooker", "top_cookboost", "popup_notification_cooker");
     popup.m_EnergyNoti = SwitchRow(rows, "Energy", "top_energy", "popup_notification_energy");
     Label(sub.window, "Note", "popup_notification_note", {0, 116, 740, 120, Anchor::Bottom}, kNote);
@@ -201,7 +202,7 @@ void AddSubPopups(Settings& popup, Node& root) {
     popup.m_pPopup = Group(root, "SubPopups").SetActive(false);
     Button& dim = TouchArea(*popup.m_pPopup, "SecondDim");
     dim.GetComponent<Image>()->SetColor(kDim);
-    popup.m_pDimSecond = dim.GetNode();
+    popup.m_pDimSecond = FadeIn(dim.GetNode());
     AddLinkPopup(popup);
     AddUnlinkPopup(popup);
     AddDeletePopup(popup);
@@ -215,7 +216,7 @@ void AddSubPopups(Settings& popup, Node& root) {
 
 void BuildSettingPopup(Node& root) {
     auto& popup = root.SetActive(false).Add<Settings>();
-    const PopupFrame frame = Popup(popup, {.titleKey = "popup_settings_title", .size = {940, 1370}});
+    const PopupFrame frame = Popup(popup, {.titleKey = "popup_settings_title", .size = {940, 1390}});
     popup.m_pButton_BG = frame.dim;
     popup.m_pButton_Close = frame.close;
     AddTiles(popup, frame.window);

@@ -137,7 +137,8 @@ void BuildDailyMissionRow(Node& root) {
     item._rewardButton = reward;
     Node& prize = kit::Group(face, "Prize", kit::Sized(220, 80));
     item._rewardIcon = kit::Icon(prize, "Icon", "icon_gift", {-46, 0, 76, 76});
-    item._rewardAmountText = kit::PlainLabel(prize, "Amount", "", {44, 0, 100, 60}, kit::kOutlined).SetWrap(false);
+    item._rewardAmountText =
+        kit::PlainLabel(prize, "Amount", "", {44, 0, 100, 60}, kit::kBody.Sized(42)).SetWrap(false);
     Node& claim =
         kit::Label(face, "Claim", "button_claim", {0, -28, 200, 44}, kit::kOutlined.Sized(32)).SetWrap(false).GetNode();
     Node& taken = kit::Icon(card, "Taken", "icon_check", {-140, 6, 104, 104, Anchor::Right}).GetNode();

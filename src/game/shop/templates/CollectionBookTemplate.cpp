@@ -126,7 +126,7 @@ void BuildCollectionBook(Node& root) {
     auto& book = root.Add<CollectionBookManage>();
     Image& backdrop = Picture(root, "Cover", "book_cover", Sized(kScreenWidth, kScreenHeight));
     backdrop.SetRaycastTarget(true);
-    Node& cover = backdrop.GetNode();
+    Node& cover = FadeIn(backdrop.GetNode());
     Icon(cover, "Reader", "book_cat", {150, -160, 240, 240, Anchor::TopLeft});
     Ribbon(cover, "Title", "popup_collection_title", {40, -176, 620, 140, Anchor::Top}, Tone::Leaf);
     book.m_pObject_Quit = CloseButton(cover, {-76, -184, 104, 108, Anchor::TopRight}).GetNode();

@@ -51,7 +51,7 @@ LevelUpRewardItem& AddCell(Node& box, int level, bool isFree) {
     Node& slots = Row(card, "Slots", Sized(kCardWidth, 116), 14);
     for (int i = 0; i < kSlots; ++i) cell.m_pItem.emplace_back(AddSlot(slots));
 
-    constexpr Box kButton{0, 38, 260, 92, Anchor::Bottom};
+    constexpr Box kButton{0, 34, 260, 100, Anchor::Bottom};
     cell.m_pButton_Claim = TextButton(card, "Claim", "", kButton);
     cell.m_pText_Claim = LabelOf(*cell.m_pButton_Claim);
     cell.m_pButton_Unlock = TextButton(card, "Unlock", "", kButton, Tone::Plum);
@@ -186,7 +186,7 @@ void AddLevelPass(UIManager& manager) {
     auto& pass = root.Add<UI_UserLevelUpRewardPopup>();
     Image& backdrop = Picture(root, "Page", "pass_backdrop", Fill());
     backdrop.SetRaycastTarget(true);
-    Node& page = backdrop.GetNode();
+    Node& page = FadeIn(backdrop.GetNode());
     AddList(pass, page);
     AddHeader(pass, page);
     AddFooter(pass, page);

@@ -10,7 +10,8 @@ using namespace kit;
 constexpr float kSectionWidth = 1044;
 constexpr float kHeadingHeight = 212, kFootHeight = 52;
 constexpr float kNoteLine = -164;
-constexpr Color kWarning = Color::Hex(0xFF7B7B);
+/// In place of white with a rim, and of plain cocoa.
+constexpr Color kWarning = Color::Hex(0xFF7B7B), kDarkWarning = Color::Hex(0xD23C50);
 
 }  // namespace
 
@@ -32,8 +33,9 @@ Text& AddSectionTimer(Node& section) {
 }
 
 UI_State_Color& AddWarningColor(Text& text) {
+    const Color normal = text.GetColor();
     auto& state = text.GetNode().Add<UI_State_Color>();
-    state.UI_Color = {{eStateList::Normal, kWhite}, {eStateList::Disable, kWarning}};
+    state.UI_Color = {{eStateList::Normal, normal}, {eStateList::Disable, normal == kWhite ? kWarning : kDarkWarning}};
     return state;
 }
 
@@ -41,7 +43,7 @@ StockParts AddStock(Node& parent, Box box) {
     Node& pill = Picture(parent, "Stock", "kit_capsule", box, kCocoa.WithAlpha(0.12f)).SetBorderScale(0.7f).GetNode();
     Text& caption =
         Label(pill, "Caption", "shop_banner_remain_count", Fill(12, 0, 76, 0), kBody.Sized(30).Aligned(Anchor::Right));
-    Text& count = PlainLabel(pill, "Count", "", {-46, 0, 56, box.height, Anchor::Right}, kOutlined.Sized(36));
+    Text& count = PlainLabel(pill, "Count", "", {-46, 0, 56, box.height, Anchor::Right}, kBody.Sized(36));
     return {caption.SetWrap(false), count, AddWarningColor(count)};
 }
 

@@ -49,7 +49,7 @@ struct StockParts {
 
 /// "Left: 3". The number turns red in the Disable state.
 StockParts AddStock(Node& parent, kit::Box box);
-/// Gives a text one colour in the Normal state and a warning red in the Disable state.
+/// Gives a text its present colour in the Normal state and a warning red in the Disable state.
 UI_State_Color& AddWarningColor(Text& text);
 /// A tilted badge, such as "Best value". Answers the label, whose parent is the badge.
 Text& AddBadge(Node& parent, kit::Box box);

@@ -97,8 +97,9 @@ std::pair<Ref<PackageItem>, Ref<Node>> AddStarterPack(Node& column, std::string 
     PackageItem& item = MakePackageCard(card, banner);
     Image& dim = Picture(card, "Dim", "kit_rounded", Fill(2, 2, 2, 8), kDim.WithAlpha(0.6f)).SetBorderScale(1.5f);
     dim.SetRaycastTarget(true);
-    Icon(dim.GetNode(), "Icon", dimIcon, {-258, 30, 150, 150});
-    Label(dim.GetNode(), "Label", dimKey, {-258, -110, 370, 120}, kOutlined);
+    Node& sign = Card(dim.GetNode(), "Sign", {-258, -24, 370, 280});
+    Icon(sign, "Icon", dimIcon, {0, 60, 120, 120});
+    Label(sign, "Label", dimKey, {0, -60, 330, 116}, kBody.Sized(36));
     return {item, dim.GetNode()};
 }
 
@@ -121,7 +122,7 @@ VideoBonusItem& AddLadderStep(Node& list, int idx) {
     Node& row = Group(list, "Step" + std::to_string(idx), Sized(780, 164));
     Picture(row, "Rail", "", {62, 0, 14, 180, Anchor::Left}, kLatte);
     Node& marker = Icon(row, "Marker", "kit_round_cream", {62, 0, 100, 104, Anchor::Left}).GetNode();
-    PlainLabel(marker, "Number", std::to_string(idx), Fill(8, 0, 8, 10), kOutlined.Sized(44)).SetWrap(false);
+    PlainLabel(marker, "Number", std::to_string(idx), Fill(8, 0, 8, 10), kHeading).SetWrap(false);
 
     Node& card = Card(row, "Card", Fill(132, 0, 0, 0));
     auto& step = row.Add<VideoBonusItem>();

@@ -75,6 +75,22 @@ Node& PopIn(Node& node, float delay) {
     return node;
 }
 
+Node& SpringIn(Node& node) {
+    node.Add<Animator>()
+        .AddState("SpringIn", kPopupOpenSeconds)
+        .Scale(node, {{0, 0.8f}, {kPopupOpenSeconds, 1, Ease::OutBack}});
+    return node;
+}
+
+Node& FadeIn(Node& node) {
+    constexpr float kSeconds = kPopupOpenSeconds / 2;
+    auto& group = node.GetOrAdd<CanvasGroup>();
+    node.Add<Animator>()
+        .AddState("FadeIn", kSeconds)
+        .Animate(group, &CanvasGroup::SetAlpha, {{0, 0}, {kSeconds, 1, Ease::OutQuad}});
+    return node;
+}
+
 Node& Shine(Node& parent, std::string name, Box box, Color color) {
     Node& shine = Group(parent, std::move(name), box);
     Spin(Picture(shine, "Rays", "kit_rays", Fill(), color).GetNode());

@@ -18,6 +18,10 @@ Node& Bob(Node& node, float height = 12, float seconds = 1.6f);
 Node& Spin(Node& node, float secondsPerTurn = 14);
 /// Springs up to its size each time that it is shown.
 Node& PopIn(Node& node, float delay = 0);
+/// A window's entrance, each time that it is shown: gentler than PopIn, which suits small things.
+Node& SpringIn(Node& node);
+/// Fades in with all below it, each time that it is shown.
+Node& FadeIn(Node& node);
 
 /// A glow with slowly turning rays, to go behind a prize.
 Node& Shine(Node& parent, std::string name, Box box, Color color = Color::Hex(0xFFE08A));

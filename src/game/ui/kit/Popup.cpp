@@ -56,7 +56,12 @@ PopupFrame Popup(Node& root, const PopupOptions& options) {
         frame.title = Ribbon(frame.window, "Title", options.titleKey, {0, -14, width, 140, Anchor::Top}, options.tone);
     }
     if (options.closeButton) frame.close = CloseButton(frame.window);
-    if (options.animated) frame.animator = AnimatePopup(root, frame.window);
+    if (options.animated) {
+        frame.animator = AnimatePopup(root, frame.window);
+    } else {
+        FadeIn(dim.GetNode());
+        SpringIn(frame.window);
+    }
     return frame;
 }
 

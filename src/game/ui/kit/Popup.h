@@ -30,7 +30,7 @@ struct PopupOptions {
     bool closeButton = true;
     /// Without the panel the window is an empty node, for celebrations and full-screen pages.
     bool panel = true;
-    /// Without the animator the popup appears and goes at once.
+    /// Without the animator the popup still makes its entrance, but sends no events and goes at once.
     bool animated = true;
 };
 

@@ -115,7 +115,7 @@ GaugeParts Gauge(Node& parent, std::string name, Box box, Tone tone) {
     const float height = node.Size().y;
     Image& fill = Picture(node, "Fill", TonedSprite("kit_fill", tone), Fill(height / 9)).SetFill(FillFrom::Left, 0);
     ScaleEndsToHeight(fill);
-    Text& label = PlainLabel(node, "Label", "", Fill(8, -8, 8, -8), kOutlined.Sized(std::max(28.0f, height * 0.62f)));
+    Text& label = PlainLabel(node, "Label", "", Fill(8, -8, 8, -8), kOutlined.Sized(std::max(30.0f, height * 0.62f)));
     return {node, fill, label.SetWrap(false)};
 }
 

@@ -118,7 +118,8 @@ void AddWaveButtons(OutGameQuestWaveRewardPopup& popup, Node& window) {
     Node& row = kit::PopIn(kit::Row(window, "Buttons", {0, -540, 960, 140}, 40));
     popup._buttonAnim = row.GetComponent<Animator>();
     popup._claimButton = kit::TextButton(row, "Claim", "button_claim", kit::Sized(380, 128));
-    popup._adButton = kit::PriceButton(row, "Ad", "icon_ad", "×2", kit::Sized(380, 128), kit::Tone::Sky);
+    popup._adButton = kit::PriceButton(row, "Ad", "icon_ad", Localization::Get("popup_daily_bonus_double"),
+                                       kit::Sized(380, 128), kit::Tone::Sky);
 }
 
 /// The chest rattles and bursts open, then the rewards appear, and last the buttons.

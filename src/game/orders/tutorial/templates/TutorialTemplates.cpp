@@ -21,7 +21,7 @@ struct GuideParts {
 /// The guide and his speech bubble, centred `y` above the lower edge of the screen.
 GuideParts AddGuide(UI_State_Group& bubbles, eStateList state, const std::string& name, float y) {
     Node& guide = kit::Group(bubbles.GetNode(), name, {0, y, kScreenWidth, kBubbleHeight, Anchor::Bottom});
-    Node& bubble = kit::PopIn(kit::Picture(guide, "Bubble", "kit_bubble", {116, 0, 790, kBubbleHeight}).GetNode());
+    Node& bubble = kit::SpringIn(kit::Picture(guide, "Bubble", "kit_bubble", {116, 0, 790, kBubbleHeight}).GetNode());
     kit::Picture(bubble, "Tail", "kit_bubble_tail", {0, -10, 64, 48, Anchor::Left}).GetNode().SetLocalRotation(-90);
     GuideParts parts;
     parts.text = kit::PlainLabel(bubble, "Text", "", kit::Fill(40, 16, 32, 20), kit::kBody.Sized(40));
@@ -113,8 +113,7 @@ void AddCookerTutorialPopup(UIManager& manager) {
     popup._animationEvent = root.Add<AnimationEvent>();
 
     AnimationClip& story = root.Add<Animator>().AddState("Story", kStorySeconds);
-    story.Scale(frame.window, {{0, 0.8f}, {kSpringSeconds, 1, Ease::OutBack}})
-        .Switch(invitation, 0, false)
+    story.Switch(invitation, 0, false)
         .Switch(invitation, kStorySeconds, true)
         .Event(kStorySeconds,
                [relay = popup._animationEvent] { relay->OnCustomEvent(CookerTutorialPopup::kEndEvent); });
