@@ -82,6 +82,11 @@ Shared<const TextLayout> TextShaper::Layout(std::string_view text, const TextSty
     return layout;
 }
 
+int TextShaper::CountUnknownGlyphs(std::string_view text) {
+    Prepare(RichText::Plain(ValidUtf8(std::string(text))), {.language = Localization::LanguageTag()});
+    return pango_layout_get_unknown_glyphs_count(pango_.get());
+}
+
 TextLayout TextShaper::Shape(const Request& request) {
     const TextStyle& style = request.style;
     const float fullSize = style.size > kSmallestSize ? std::min(style.size, kLargestSize) : kSmallestSize;

@@ -18,6 +18,8 @@ public:
     TextShaper();
 
     Shared<const TextLayout> Layout(std::string_view text, const TextStyle& style, Vec2 box);
+    /// The characters that no font has.
+    int CountUnknownGlyphs(std::string_view text);
 
 private:
     struct Request {

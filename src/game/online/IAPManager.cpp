@@ -123,9 +123,9 @@ bool IAPManager::OnPurchaseProductSuccess(const platform::Product& product) {
 
 void IAPManager::OnPurchaseFailed(const std::string&, platform::PurchaseFailureReason reason) {
     CommonUIHelper::Instance()->OnDestroyServerLoadingPopup();
-    CommonUIHelper::Instance()->OpenCommonPopup(CommonPopupType::OneButton, "IAP failed",
-                                                "fail to purchase IAP\n" + platform::ToString(reason), "button_confirm",
-                                                "", true);
+    CommonUIHelper::Instance()->OpenCommonPopup(CommonPopupType::OneButton, "popup_purchase_failed_title",
+                                                "popup_purchase_failed_desc", "button_confirm", "", true, {}, {}, {},
+                                                platform::ToString(reason));
     AnswerCaller(false);
 }
 
