@@ -41,8 +41,15 @@ Dial AddDial(Node& parent) {
     return {face, fill};
 }
 
-Text& AddCountdown(Node& parent, std::string name, float x = 0) {
-    return kit::PlainLabel(parent, std::move(name), "", {x, kFootY, 104, 42}, kit::kOutlined.Sized(30)).SetWrap(false);
+/// Right of the top level's star.
+constexpr float kCountdownX = 18;
+
+void AddCountdownTag(Node& parent) {
+    kit::Picture(parent, "Tag", "order_count_tag", {kCountdownX, kFootY - 1, 104, 36});
+}
+
+Text& AddCountdown(Node& parent, std::string name) {
+    return kit::PlainLabel(parent, std::move(name), "", {kCountdownX, kFootY, 92, 42}, kit::kBody.Sized(30).Tinted(kit::kCream)).SetWrap(false);
 }
 
 ItemSlot_ChestDescriptions& AddChestOverlay(Node& parent) {
@@ -53,8 +60,9 @@ ItemSlot_ChestDescriptions& AddChestOverlay(Node& parent) {
     Node& opening = kit::Group(root, "Opening");
     chest.m_pObject_Chest_OpenBefore = opening;
     chest.m_pImage_FillImage = AddDial(opening).fill;
+    AddCountdownTag(opening);
     chest.m_pText_NotMaxLevel = AddCountdown(opening, "Countdown");
-    chest.m_pText_MaxLevel = AddCountdown(opening, "CountdownBesideStar", 22);
+    chest.m_pText_MaxLevel = AddCountdown(opening, "CountdownBesideStar");
 
     chest.m_pObject_Chest_OpenAfter =
         kit::Pulse(kit::Picture(root, "Open", "fx_spark", kBadge, kit::kHoney).GetNode(), 0.25f);
@@ -64,6 +72,7 @@ ItemSlot_ChestDescriptions& AddChestOverlay(Node& parent) {
 ItemSlot_BubbleDescriptions& AddBubbleOverlay(Node& parent) {
     auto& bubble = AddOverlay<ItemSlot_BubbleDescriptions>(parent, "Bubble");
     kit::Pulse(kit::Icon(bubble.GetNode(), "Film", "bubble", {0, 0, 138, 138}).GetNode(), 0.04f, 1.8f);
+    AddCountdownTag(bubble.GetNode());
     AddCountdown(bubble.GetNode(), "Text");
     return bubble;
 }

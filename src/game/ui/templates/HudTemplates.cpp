@@ -93,7 +93,7 @@ UI_TopManage& AddTopBar(Node& parent) {
     top._cookBoostAmount = boost.amount;
 
     top.m_pShop = kit::PictureButton(bar, "Shop", "icon_shop", {-62, 2, 108, 108, Anchor::Right});
-    top.m_pShopRedDot = kit::Pulse(kit::RedDot(top.m_pShop->GetNode(), "RedDot", {-14, -20}), 0.15f);
+    top.m_pShopRedDot = kit::Pulse(kit::RedDot(top.m_pShop->GetNode(), "RedDot", {-24, -24}), 0.15f);
     top._levelRewardHigjlightHand = kit::Hand(bar, "LevelHand", {-450, -26}).GetNode().SetLocalScale(0.8f);
     return top;
 }
