@@ -49,7 +49,9 @@ void AddCountdownTag(Node& parent) {
 }
 
 Text& AddCountdown(Node& parent, std::string name) {
-    return kit::PlainLabel(parent, std::move(name), "", {kCountdownX, kFootY, 92, 42}, kit::kBody.Sized(30).Tinted(kit::kCream)).SetWrap(false);
+    return kit::PlainLabel(parent, std::move(name), "", {kCountdownX, kFootY, 92, 42},
+                           kit::kBody.Sized(30).Tinted(kit::kCream))
+        .SetWrap(false);
 }
 
 ItemSlot_ChestDescriptions& AddChestOverlay(Node& parent) {

@@ -17,8 +17,9 @@ namespace {
 
 using enum eStateList;
 
-/// Of the three things that stand on the counter before the guests.
-constexpr kit::Box kFixtureBox = kit::Sized(136, 200);
+/// Of the three things that stand on the counter before the guests. With all three the first card lies near the middle
+/// of the screen, so that scrolling to it cuts none of them off.
+constexpr kit::Box kFixtureBox = kit::Sized(124, 200);
 /// Tall hats reach up behind the top bar.
 constexpr float kHeadroom = 50;
 
@@ -34,8 +35,8 @@ DailyBoardIcon& AddDailyIcon(Node& row) {
     icon._redDot = kit::Pulse(kit::RedDot(board, "RedDot", {-22, -18}), 0.15f);
 
     Node& tag =
-        kit::Picture(node, "Timer", "kit_capsule", {0, -68, 134, 44}, kit::kCocoa).SetBorderScale(0.6f).GetNode();
-    icon._timerText = kit::PlainLabel(tag, "Label", "", kit::Fill(6, 0, 6, 0), kit::kBody.Sized(30).Tinted(kit::kCream))
+        kit::Picture(node, "Timer", "kit_capsule", {0, -68, 124, 44}, kit::kCocoa).SetBorderScale(0.6f).GetNode();
+    icon._timerText = kit::PlainLabel(tag, "Label", "", kit::Fill(4, 0, 4, 0), kit::kBody.Sized(30).Tinted(kit::kCream))
                           .SetWrap(false);
     return icon;
 }
@@ -52,7 +53,7 @@ WaveButton& AddWaveButton(Node& row) {
                              .ShowOnlyIn(ready, {Complete})
                              .HideOnlyIn(waiting, {Complete});
 
-    const kit::StripedGaugeParts gauge = kit::StripedGauge(node, "Progress", {0, -68, 128, 44});
+    const kit::StripedGaugeParts gauge = kit::StripedGauge(node, "Progress", {0, -68, 116, 44});
     button._progressBar = gauge.bar;
     button._text = gauge.label.SetFontSize(32);
     return button;
@@ -62,12 +63,12 @@ RewardListButton& AddRewardButton(Node& row) {
     Node& node = AddFixture(row, "RewardStack");
     auto& button = node.Add<RewardListButton>();
     kit::Picture(node, "Glow", "kit_glow", {0, 24, 210, 210}, Color::Hex(0xFFF0B8));
-    button._multipleBG = kit::Picture(node, "MorePlates", "order_plate_stack", {0, -47, 132, 60}).GetNode();
-    kit::Picture(node, "Plate", "order_plate", {0, -26, 132, 52});
+    button._multipleBG = kit::Picture(node, "MorePlates", "order_plate_stack", {0, -47, 124, 58}).GetNode();
+    kit::Picture(node, "Plate", "order_plate", {0, -26, 124, 50});
     button._rewardItemImage = kit::Icon(node, "Item", "icon_gift", {0, 16, 120, 120});
     kit::Bob(button._rewardItemImage->GetNode(), 8);
 
-    Node& badge = kit::Picture(node, "Count", "kit_round_berry", {38, -66, 58, 60}).GetNode();
+    Node& badge = kit::Picture(node, "Count", "kit_round_berry", {34, -66, 58, 60}).GetNode();
     button._countText =
         kit::PlainLabel(badge, "Label", "", kit::Fill(4, 0, 4, 6), kit::kOutlined.Sized(32)).SetWrap(false);
 
