@@ -162,7 +162,13 @@ void Autoplayer::PlayBoard() {
     if (Scene()->HousingQuestButtonManage->CanClearQuest())
         return play_.TapAt(Scene()->HousingQuestButtonManage->GetInGameHousingQuestButtonPos());
     if (DueRewardLevel() != -1) return play_.TapAt(Scene()->TopManage->GetLevelIconPosition());
-    if (!ServeOrders()) Perform(BoardPlanner().NextMove());
+    if (ServeOrders()) return;
+
+    const BoardMove move = BoardPlanner().NextMove();
+    if (IsCellBusy(move.slot) || IsCellBusy(move.target)) return play_.RunFrames(kGlanceFrames);
+    if (onBoardMove) onBoardMove(move);
+    Perform(move);
+    play_.Wait(move.kind == BoardMove::Kind::Tap ? thinkingTime / 4 : thinkingTime);
 }
 
 bool Autoplayer::ServeOrders() {
@@ -183,7 +189,6 @@ bool Autoplayer::ServeOrders() {
 }
 
 void Autoplayer::Perform(const BoardMove& move) {
-    if (IsCellBusy(move.slot) || IsCellBusy(move.target)) return play_.RunFrames(kGlanceFrames);
     const Ref<BottomDescriptionManage> panel = Scene()->BottomDescriptionManage;
     switch (move.kind) {
         using enum BoardMove::Kind;
@@ -205,6 +210,7 @@ void Autoplayer::Perform(const BoardMove& move) {
             if (play_.Find("Common_Popup")) play_.Tap("Common_Popup/ButtonTwo");
             return;
         }
+        case WaitForEnergy:
         case Wait: return Sleep(move.time);
     }
 }

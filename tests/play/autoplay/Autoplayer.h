@@ -27,6 +27,10 @@ public:
 
     /// Otherwise it taps through the opening story.
     bool skipsStory = false;
+    /// How long it looks at the board after a move, in seconds. Taps follow each other four times as fast.
+    double thinkingTime = 0;
+    /// Told of each move on the board just before it is made.
+    std::function<void(const BoardMove&)> onBoardMove;
 
     /// The wall-clock time that it has slept through so far.
     TimeSpan Slept() const { return slept_; }

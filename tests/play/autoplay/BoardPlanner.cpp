@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "game/app/core/Helper.h"
+#include "game/board/rules/MergeType.h"
 #include "game/board_panels/BottomDescriptionManage.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
@@ -18,6 +19,10 @@ using enum BoardMove::Kind;
 constexpr int kCellCount = Helper::kBoardColumns * Helper::kBoardRows;
 /// Presents stay wrapped until this many cells are free.
 constexpr int kRoomToUnpack = 4;
+/// A wand or a mirror is wasted on anything smaller.
+constexpr int kLevelWorthMagic = 4;
+/// Out of energy, it comes back when this much has recharged.
+constexpr int kEnergyWorthComingBackFor = 40;
 
 Ptr<InfoManager> Player() {
     return InfoManager::Instance();
@@ -43,6 +48,14 @@ bool MakesChainOf(const std::vector<int>& products, int itemIndex) {
 bool CanProduce(const SlotDataItem& generator) {
     return generator.ExtraRechargeCount > 0 ||
            (generator.RechargeRemainCount > 0 && Player()->UserData->CanUseEnergy());
+}
+
+bool IsResting(const SlotDataItem& source) {
+    return source.RechargeCooltimeTicks != -1 || source.SelfRechargeCooltimeTicks != -1;
+}
+
+bool IsCooking(const SlotDataItem& tool) {
+    return CookOf(tool) && CookOf(tool)->IsCooking();
 }
 
 bool IsSealedChest(const SlotDataItem& item) {
@@ -112,6 +125,29 @@ bool BoardPlanner::LeadsToMissing(const SlotDataItem& item) const {
     });
 }
 
+bool BoardPlanner::IsInDemand(const SlotDataItem& source) const {
+    if (source.RechargeIndex == -1 && source.SelfRechargeIndex == -1) return false;
+    const auto row = Row(source.ItemIndex);
+    const std::vector<int> products = source.RechargeIndex != -1 ? row->created_items() : row->self_created_items();
+    return std::ranges::any_of(missing_, [&](int wanted) { return MakesChainOf(products, wanted); });
+}
+
+bool BoardPlanner::IsWorthUsing(const SlotDataItem& special, const SlotDataItem& target) const {
+    const auto& table = Metadata::IngameItemSpecialMerge;
+    if (!table.CanUseSpecialMerge(special.SpecialMergeIndex, target.ItemIndex)) return false;
+    const bool isSpare = SpareCount(target.ItemIndex) > 0;
+    switch (MergeType{table.GetInfo(special.SpecialMergeIndex)->merge_action_type}) {
+        using enum MergeType;
+        case LevelUp:
+        case Clone: return isSpare && target.Level >= kLevelWorthMagic && LeadsToMissing(target);
+        case Split: return isSpare && Has(missing_, Row(target.ItemIndex)->splited_idx);
+        case SkipRecharge: return IsResting(target) && IsInDemand(target);
+        case SkipCooking: return IsCooking(target);
+        case AddRecharge: return target.RechargeIndex != -1 && IsInDemand(target);
+        default: return false;
+    }
+}
+
 BoardPlanner::Cell BoardPlanner::Find(const std::function<bool(const SlotDataItem&)>& test) const {
     const auto found = std::ranges::find_if(
         cells_, [&](const Cell& cell) { return !cell->IsEmpty() && cell->IsUsable() && test(*cell); });
@@ -119,7 +155,7 @@ BoardPlanner::Cell BoardPlanner::Find(const std::function<bool(const SlotDataIte
 }
 
 BoardMove BoardPlanner::NextMove() const {
-    for (const auto plan : {&BoardPlanner::Cook, &BoardPlanner::Merge, &BoardPlanner::Collect, &BoardPlanner::Unpack,
+    for (const auto plan : {&BoardPlanner::Cook, &BoardPlanner::UseSpecialItem, &BoardPlanner::Merge, &BoardPlanner::Collect, &BoardPlanner::Unpack,
                             &BoardPlanner::Produce, &BoardPlanner::ClearAroundSelfProducer, &BoardPlanner::MakeRoom}) {
         if (const Move move = std::invoke(plan, this)) return *move;
     }
@@ -144,6 +180,15 @@ BoardPlanner::Move BoardPlanner::Cook() const {
         if (lacking.empty()) return BoardMove{StartCooking, slot};
         if (const Cell item = Find([&](const SlotDataItem& item) { return Has(lacking, item.ItemIndex); }))
             return BoardMove{Drag, item->SlotIndex, slot};
+    }
+    return {};
+}
+
+BoardPlanner::Move BoardPlanner::UseSpecialItem() const {
+    for (const Cell& special : cells_) {
+        if (special->SpecialMergeIndex == -1 || !special->IsUsable()) continue;
+        if (const Cell target = Find([&](const SlotDataItem& item) { return IsWorthUsing(*special, item); }))
+            return BoardMove{Drag, special->SlotIndex, target->SlotIndex};
     }
     return {};
 }
@@ -204,8 +249,7 @@ BoardPlanner::Move BoardPlanner::Produce() const {
 
 BoardPlanner::Move BoardPlanner::ClearAroundSelfProducer() const {
     const Cell hive = Find([&](const SlotDataItem& item) {
-        const auto isMade = [&](int wanted) { return MakesChainOf(Row(item.ItemIndex)->self_created_items(), wanted); };
-        return item.SelfRechargeIndex != -1 && std::ranges::any_of(missing_, isMade);
+        return item.SelfRechargeIndex != -1 && IsInDemand(item);
     });
     if (!hive || freeCells_ == 0) return {};
     for (int slot = 0; slot < kCellCount; ++slot) {
@@ -231,8 +275,24 @@ BoardPlanner::Move BoardPlanner::MakeRoom() const {
 }
 
 BoardMove BoardPlanner::Wait() const {
-    const bool isWorthAMeal = !missing_.empty() && !Player()->UserData->CanUseEnergy();
-    return {.time = TimeSpan::FromMinutes(isWorthAMeal ? 90 : 8)};
+    const Cell generator = Find([&](const SlotDataItem& item) { return item.RechargeIndex != -1 && IsInDemand(item); });
+    if (generator && !Player()->UserData->CanUseEnergy()) {
+        // The first tap without energy brings a free refill.
+        if (!Player()->UserData->IsTutorialDone(TutorialType::Energy)) return {Tap, generator->SlotIndex};
+        return {.kind = WaitForEnergy,
+                .time = TimeSpan::FromSeconds(kEnergyWorthComingBackFor * GameDefine::recharge_sec_per_energy)};
+    }
+
+    const DateTime now = DateTime::Now();
+    BoardMove shortest{.time = TimeSpan::FromMinutes(10)};
+    for (const Cell& item : cells_) {
+        int64_t end = IsCooking(*item) ? CookOf(*item)->CookerCompleteTimeTick : -1;
+        if (item->IsUsable() && IsInDemand(*item))
+            end = std::max(item->RechargeCooltimeTicks, item->SelfRechargeCooltimeTicks);
+        if (end != -1 && DateTime(end) - now < shortest.time)
+            shortest = {.slot = item->SlotIndex, .time = std::max(DateTime(end) - now, TimeSpan())};
+    }
+    return shortest;
 }
 
 std::string BoardPlanner::Describe() const {

@@ -13,9 +13,10 @@ namespace game {
 
 /// One thing to do in the board view.
 struct BoardMove {
-    enum class Kind { Tap, Drag, TakeReward, Retrieve, StartCooking, PullIngredient, OpenChest, Sell, Wait };
+    enum class Kind { Tap, Drag, TakeReward, Retrieve, StartCooking, PullIngredient, OpenChest, Sell, WaitForEnergy, Wait };
 
     Kind kind = Kind::Wait;
+    /// For a wait, the tool or generator that it is for.
     int slot = -1;
     /// Where a drag ends.
     int target = -1;
@@ -46,7 +47,13 @@ private:
     /// The first usable item that passes the test; empty when there is none.
     Cell Find(const std::function<bool(const SlotDataItem&)>& test) const;
 
+    /// Whether a generator or self-producer makes the chain of something that is missing.
+    bool IsInDemand(const SlotDataItem& source) const;
+    /// Whether this is a good moment to drop that special item on the target.
+    bool IsWorthUsing(const SlotDataItem& special, const SlotDataItem& target) const;
+
     Move Cook() const;
+    Move UseSpecialItem() const;
     Move Merge() const;
     Move Collect() const;
     Move Unpack() const;

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A new player's first visit to the real program ($1): signs in by mouse, skips the story, enters the kitchen and closes
+# the window (with $2). Runs under xvfb-run. Each step is repeated until the save shows it, so speed does not matter.
+set -euo pipefail
+
+readonly patience=180
+scratch=$(mktemp -d)
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LC_ALL=C "$1" --data-dir "$scratch/data" --size 540x960 &>"$scratch/log" &
+game=$!
+trap 'kill -KILL $game 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "$1. The game said:" >&2
+    cat "$scratch/log" >&2
+    exit 1
+}
+is_running() { kill -0 $game 2>/dev/null; }
+
+# retry WHAT COMMAND...
+retry() {
+    local deadline=$((SECONDS + patience))
+    until "${@:2}"; do
+        is_running || fail "The game ended before $1"
+        ((SECONDS < deadline)) || fail "Gave up waiting for $1"
+        sleep 0.3
+    done
+}
+
+# holds DATABASE QUERY: whether the answer is something other than nothing or 0.
+holds() { [[ $(sqlite3 -readonly "$scratch/data/$1.sqlite" "$2" 2>/dev/null) =~ [^0] ]]; }
+# saved PART FIELD
+saved() { holds store "SELECT value ->> '\$.$2' FROM store WHERE key = '$1'"; }
+
+# click_unless X Y COMMAND...
+click_unless() {
+    "${@:3}" && return
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    false
+}
+
+find_window() { window=$(xdotool search --onlyvisible --name '^Quindlebrook$'); }
+
+retry "the window" find_window
+retry "the sign-in" click_unless 270 810 holds backend 'SELECT count(*) FROM accounts'
+retry "the story's end" click_unless 505 38 saved UserData FirstCutScenePlayed
+retry "the kitchen" click_unless 470 890 saved UserData 'CompletedIngameTutorial[0]'
+
+"$2" "$window"
+for ((left = patience * 10; left > 0; --left)); do is_running && sleep 0.1 || break; done
+! is_running || fail "The game did not end with its window"
+wait $game || fail "The game ended with status $?"
+
+! grep -qE '^\[(error|exception)\]' "$scratch/log" || fail "The game logged an error"
+saved UserData 'CompletedIngameTutorial[0]' && saved UserData_Board SlotData || fail "The save is incomplete"
+# Nothing but the closing of the window writes this field.
+saved UserData_Client FirebaseUID || fail "Closing did not save"
