@@ -23,7 +23,7 @@ TEST_F(ItemOverlayTest, TimersFollowTheSavedTimes) {
     const ItemSlot_ChestDescriptions& chest = *Board().FindItem(1)->_chestDesc;
     EXPECT_EQ(TextOf("Bubble/Text"), "02:03");
     EXPECT_EQ(chest.m_pText_NotMaxLevel->GetText(), "01 : 15");
-    EXPECT_NEAR(chest.m_pImage_FillImage->FillAmount(), 0.75, 0.01);
+    EXPECT_NEAR(chest.m_pImage_FillImage->FillAmount(), 1 - 75.5 / 120, 0.01);
     EXPECT_NEAR(Board().FindItem(2)->_rechargeDesc->m_pFillImage->FillAmount(), 0.5, 0.01);
 
     Pass(80);

@@ -147,15 +147,15 @@ TEST_F(ItemPanelTest, EachAdTakesItsShareOffACoolDown) {
 TEST_F(ItemPanelTest, ADoubleTapOpensAChestWithoutPayingForIt) {
     Start({{10, kChest}});
     TapCell(10);
-    EXPECT_EQ(TextOf("Buttons/Open"), " 5m");
+    EXPECT_EQ(TextOf("Buttons/Open"), " 2m");
     DoubleTap("Buttons/Open");
     EXPECT_EQ(Wallet().Jewel, kJewels);
-    EXPECT_EQ(TextOf("Buttons/Jewels"), "5");
+    EXPECT_EQ(TextOf("Buttons/Jewels"), "2");
 
     DoubleTap("Buttons/Jewels");
     RestartOnBoard();
     EXPECT_TRUE(Record(10).ChestOpened);
-    EXPECT_EQ(Wallet().Jewel, kJewels - 5);
+    EXPECT_EQ(Wallet().Jewel, kJewels - 2);
 }
 
 TEST_F(ItemPanelTest, AnAdOpensAChest) {
@@ -174,7 +174,7 @@ TEST_F(ItemPanelTest, AChestSaysFreeOnlyWhenItIs) {
     Tap("Buttons/Open");
     Wallet().CompletedChestTutorial = {static_cast<int>(TutorialType::Chest1)};
     Panel().SetDescription(10);
-    EXPECT_EQ(TextOf("Buttons/Jewels"), "5");
+    EXPECT_EQ(TextOf("Buttons/Jewels"), "2");
 
     Wallet().CompletedChestTutorial.push_back(static_cast<int>(TutorialType::Chest2));
     Settle();

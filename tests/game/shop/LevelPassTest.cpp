@@ -1,5 +1,6 @@
 #include "game/shop/level_pass/UI_UserLevelUpRewardPopup.h"
 #include "game/ui/CommonUIHelper.h"
+#include "game/ui/hud/PlayerReadout.h"
 #include "tests/game/shop/ShopPlayTest.h"
 
 namespace game {
@@ -70,6 +71,12 @@ TEST_F(LevelPassTest, ATicketIsSoldOnceAndPaysWhatItShows) {
     OpenPass();
     EXPECT_FALSE(Play().Find("Premium2/Claim"));
     EXPECT_TRUE(Play().Find("Premium3/Claim"));
+}
+
+TEST_F(LevelPassTest, TheTopLevelShowsNoWayToGo) {
+    EnterPass(25);
+    EXPECT_TRUE(Play().Shows("Top level!"));
+    EXPECT_EQ(PlayerReadout::ExpFill(), 1);
 }
 
 TEST_F(LevelPassTest, TicketsWaitForTheShop) {

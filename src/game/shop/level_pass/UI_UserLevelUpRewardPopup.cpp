@@ -20,6 +20,7 @@
 #include "game/ui/DataStack_InGame.h"
 #include "game/ui/OpenPopupMark.h"
 #include "game/ui/gauges/ProgressBar.h"
+#include "game/ui/hud/PlayerReadout.h"
 #include "game/ui/rewards/BottomPart.h"
 #include "game/ui/rewards/RewardAnimation.h"
 #include "game/ui/rewards/TopPart.h"
@@ -168,8 +169,8 @@ void UI_UserLevelUpRewardPopup::ShowLevel() {
     const int level = User().GetLevel(), exp = User().GetUserEXP();
     const int needed = Metadata::UserLevel.GetInfo(level)->need_exp;
     m_pLevel_Text->SetNumber(level);
-    m_pLevelGaugeText->SetText(fmt::format("{}/{}", exp, needed));
-    m_pProgressBar->SetMaskImageSize(needed > 0 ? static_cast<float>(exp) / static_cast<float>(needed) : 1);
+    m_pLevelGaugeText->SetText(PlayerReadout::IsAtTopLevel() ? Localization::Get("popup_levelpass_top_level") : fmt::format("{}/{}", exp, needed));
+    m_pProgressBar->SetMaskImageSize(PlayerReadout::ExpFill());
     m_pGaugeBg->ChangeState(level < kFirstRewardLevel ? eStateList::Disable : eStateList::Normal);
     for (const auto& group : _groupObjects) group->RefreshGauges();
 }

@@ -17,8 +17,12 @@ const UserData& User() {
 
 }  // namespace
 
+bool IsAtTopLevel() {
+    return User().GetLevel() >= Metadata::UserLevel.GetUserLevelInfoCount();
+}
+
 float ExpFill() {
-    if (!Metadata::UserLevel.infos.Contains(User().GetLevel())) return 1;
+    if (IsAtTopLevel() || !Metadata::UserLevel.infos.Contains(User().GetLevel())) return 1;
     const int needed = Metadata::UserLevel.GetInfo(User().GetLevel())->need_exp;
     return needed > 0 ? static_cast<float>(User().GetUserEXP()) / static_cast<float>(needed) : 1;
 }

@@ -10,7 +10,9 @@ class UI_State_Group;
 
 namespace game::PlayerReadout {
 
-/// The way to the next level, from 0 to 1; full for a level that the table lacks.
+/// Whether there is no next level.
+bool IsAtTopLevel();
+/// The way to the next level, from 0 to 1; full at the top level.
 float ExpFill();
 void ShowWallet(Text& gold, Text& energy, Text& jewel);
 /// Switches between the normal and the infinite look, and shows the countdown while something counts down.
