@@ -155,8 +155,9 @@ BoardPlanner::Cell BoardPlanner::Find(const std::function<bool(const SlotDataIte
 }
 
 BoardMove BoardPlanner::NextMove() const {
-    for (const auto plan : {&BoardPlanner::Cook, &BoardPlanner::UseSpecialItem, &BoardPlanner::Merge, &BoardPlanner::Collect, &BoardPlanner::Unpack,
-                            &BoardPlanner::Produce, &BoardPlanner::ClearAroundSelfProducer, &BoardPlanner::MakeRoom}) {
+    for (const auto plan : {&BoardPlanner::Cook, &BoardPlanner::UseSpecialItem, &BoardPlanner::Merge,
+                            &BoardPlanner::Collect, &BoardPlanner::Unpack, &BoardPlanner::Produce,
+                            &BoardPlanner::ClearAroundSelfProducer, &BoardPlanner::MakeRoom}) {
         if (const Move move = std::invoke(plan, this)) return *move;
     }
     return Wait();
@@ -248,9 +249,7 @@ BoardPlanner::Move BoardPlanner::Produce() const {
 }
 
 BoardPlanner::Move BoardPlanner::ClearAroundSelfProducer() const {
-    const Cell hive = Find([&](const SlotDataItem& item) {
-        return item.SelfRechargeIndex != -1 && IsInDemand(item);
-    });
+    const Cell hive = Find([&](const SlotDataItem& item) { return item.SelfRechargeIndex != -1 && IsInDemand(item); });
     if (!hive || freeCells_ == 0) return {};
     for (int slot = 0; slot < kCellCount; ++slot) {
         if (cells_.at(slot)->IsEmpty() && AreNeighbours(slot, hive->SlotIndex)) return {};

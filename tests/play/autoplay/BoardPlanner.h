@@ -13,7 +13,18 @@ namespace game {
 
 /// One thing to do in the board view.
 struct BoardMove {
-    enum class Kind { Tap, Drag, TakeReward, Retrieve, StartCooking, PullIngredient, OpenChest, Sell, WaitForEnergy, Wait };
+    enum class Kind {
+        Tap,
+        Drag,
+        TakeReward,
+        Retrieve,
+        StartCooking,
+        PullIngredient,
+        OpenChest,
+        Sell,
+        WaitForEnergy,
+        Wait
+    };
 
     Kind kind = Kind::Wait;
     /// For a wait, the tool or generator that it is for.

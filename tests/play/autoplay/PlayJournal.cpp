@@ -67,11 +67,12 @@ std::string PlayJournal::Describe() const {
         "                        minutes waited for    cells\n"
         "wave minute moves spent energy  rest  cook  free covered sold energy level  gold jewels quest  new items\n";
     for (const auto& [number, wave] : waves_) {
-        text += fmt::format("{:4} {:6.0f} {:5} {:5} {:6.0f} {:5.1f} {:5.1f} {:5} {:7} {:4} {:6} {:5} {:5} {:6} {:5}  {}\n", number,
-                            wave.clock.TotalMinutes(), wave.moves, wave.energySpent, wave.waitedForEnergy.TotalMinutes(),
-                            wave.waitedForGenerators.TotalMinutes(), wave.waitedForCooking.TotalMinutes(),
-                            wave.fewestFreeCells, wave.coveredCells, wave.itemsSold, wave.energy, wave.level, wave.gold,
-                            wave.jewels, wave.housingQuest, fmt::join(wave.newItems, " "));
+        text += fmt::format(
+            "{:4} {:6.0f} {:5} {:5} {:6.0f} {:5.1f} {:5.1f} {:5} {:7} {:4} {:6} {:5} {:5} {:6} {:5}  {}\n", number,
+            wave.clock.TotalMinutes(), wave.moves, wave.energySpent, wave.waitedForEnergy.TotalMinutes(),
+            wave.waitedForGenerators.TotalMinutes(), wave.waitedForCooking.TotalMinutes(), wave.fewestFreeCells,
+            wave.coveredCells, wave.itemsSold, wave.energy, wave.level, wave.gold, wave.jewels, wave.housingQuest,
+            fmt::join(wave.newItems, " "));
     }
     return text;
 }

@@ -169,7 +169,8 @@ void UI_UserLevelUpRewardPopup::ShowLevel() {
     const int level = User().GetLevel(), exp = User().GetUserEXP();
     const int needed = Metadata::UserLevel.GetInfo(level)->need_exp;
     m_pLevel_Text->SetNumber(level);
-    m_pLevelGaugeText->SetText(PlayerReadout::IsAtTopLevel() ? Localization::Get("popup_levelpass_top_level") : fmt::format("{}/{}", exp, needed));
+    m_pLevelGaugeText->SetText(PlayerReadout::IsAtTopLevel() ? Localization::Get("popup_levelpass_top_level")
+                                                             : fmt::format("{}/{}", exp, needed));
     m_pProgressBar->SetMaskImageSize(PlayerReadout::ExpFill());
     m_pGaugeBg->ChangeState(level < kFirstRewardLevel ? eStateList::Disable : eStateList::Normal);
     for (const auto& group : _groupObjects) group->RefreshGauges();
