@@ -1,6 +1,8 @@
 #include "bench/game/LateGame.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Ui.h"
 #include "game/app/core/assets/AddressableManager.h"
 #include "game/board_panels/InventoryManage.h"
@@ -94,7 +96,10 @@ void ServeOrders(Driver& play, int count) {
 
 void ZoomOut(Driver& play) {
     constexpr int kNotches = 20;
+    const float before = Camera::Main()->orthographicSize;
+    play.MoveTo(Screen::Bounds().Center());
     for (int notch = 0; notch < kNotches; ++notch) play.Wheel(-1);
+    if (Camera::Main()->orthographicSize <= before) throw std::runtime_error("the world does not zoom");
 }
 
 std::vector<Popup> AllPopups() {

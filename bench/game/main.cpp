@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/host/MainLoop.h"
 #include "game/player/InfoManager.h"
+#include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
 #include "tests/play/EnterGame.h"
 #include "tests/play/autoplay/Autoplayer.h"
@@ -165,7 +166,7 @@ void PrintBareMemory() {
 }
 
 void MeasureMemory(const fs::path& folder, double bare) {
-    Session session(CopyOfSave(folder), {.showEvery = 30});
+    Session session(CopyOfSave(folder), {});
     Driver& play = session.Play();
     EnterView(play, true);
     ServeOrders(play, 1);
@@ -173,8 +174,10 @@ void MeasureMemory(const fs::path& folder, double bare) {
     EnterView(play, false);
     ZoomOut(play);
     for (const Popup& popup : AllPopups()) {
+        EnterView(play, popup.overBoard);
         session.RunFrameWith(popup.open);
         play.Wait(1);
+        CommonUIHelper::Instance()->OnDestroyServerLoadingPopup();
     }
     Row("Peak memory above the bare loop: board, world, every popup", PeakResidentMemory() - bare, "MB", kMemoryGoal);
     Note("after playing on the board", onBoard - bare, "MB");

@@ -199,7 +199,9 @@ void Display::Device::Submit() {
 void Display::Device::SyncTextures() {
     const auto& pages = list_.Atlas().Pages();
     std::erase_if(textures_, [&](const auto& entry) { return !pages.contains(entry.first); });
-    for (const TextureAtlas::Upload& upload : list_.Atlas().TakeUploads()) {
+    for (TextureAtlas::Upload& waiting : list_.Atlas().TakeUploads()) {
+        // Frees each as it goes, so that a new screen is never in memory twice.
+        const TextureAtlas::Upload upload = std::move(waiting);
         Texture& texture = textures_[upload.page];
         if (!texture) texture = CreateTexture(pages.at(upload.page));
         const SDL_Rect area{upload.x, upload.y, upload.bitmap.width, upload.bitmap.height};

@@ -3,12 +3,13 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 2048;
+/// One shared page holds what several screens draw.
+constexpr int kPageWidth = 2048, kPageHeight = 4096;
+constexpr Vec2 kPageSize{kPageWidth, kPageHeight};
 constexpr int kLargestSharedArea = 360 * 360;
 constexpr int kTallestShared = 640;
-constexpr size_t kSparePages = 1;
 /// Of the large pictures that are out of sight: enough for the map while the board covers it.
-constexpr int kIdlePixels = 6'000'000;
+constexpr int kIdlePixels = 5'000'000;
 /// Shelf heights are multiples of this, so that pictures of like height share one.
 constexpr int kShelfStep = 16;
 /// Every shared page starts with a white square of this size.
@@ -22,69 +23,94 @@ size_t TextureAtlas::KeyHash::operator()(const Key& key) const {
 
 void TextureAtlas::BeginFrame() {
     ++frame_;
-    // One frame's own pictures must never count as crowding, or every frame would start afresh.
-    if (frame_ == lastFreshStart_ + 1) pagesForOneFrame_ = sharedPages_.size();
-    const bool crowded = sharedPages_.size() > pagesForOneFrame_ + kSparePages;
-    if (crowded) lastFreshStart_ = frame_;
-    while (crowded && !sharedPages_.empty()) DropPage(sharedPages_.back());
-    DropOldestIdlePages();
-}
-
-void TextureAtlas::DropOldestIdlePages() {
     std::vector<std::pair<int64_t, int>> idle;
     for (const auto& [number, page] : pages_) {
-        if (page.lastUsed < frame_ - 1 && std::ranges::count(sharedPages_, number) == 0)
-            idle.emplace_back(page.lastUsed, number);
+        const bool isMainPage = !sharedPages_.empty() && number == sharedPages_.front();
+        if (IsIdle(page.lastUsed) && !isMainPage) idle.emplace_back(page.lastUsed, number);
     }
     std::ranges::sort(idle, std::greater());
-    int pixels = 0;
+    int kept = 0;
     for (const auto& [lastUsed, number] : idle) {
-        pixels += pages_.at(number).width * pages_.at(number).height;
-        if (pixels > kIdlePixels) DropPage(number);
+        const int pixels = pages_.at(number).width * pages_.at(number).height;
+        if (kept + pixels > kIdlePixels) {
+            DropPage(number);
+        } else {
+            kept += pixels;
+        }
     }
 }
 
 TextureAtlas::Region TextureAtlas::Find(const Picture& picture, int level, bool grey) {
     const Key key{&picture, level, grey};
-    auto found = regions_.find(key);
-    if (found == regions_.end()) {
+    auto found = entries_.find(key);
+    if (found == entries_.end()) {
         Bitmap bitmap = picture.Rasterize(level);
-        found = regions_.emplace(key, Insert(grey ? bitmap.Greyed() : std::move(bitmap))).first;
+        found = entries_.emplace(key, Insert(grey ? bitmap.Greyed() : std::move(bitmap))).first;
     }
-    pages_.at(found->second.page).lastUsed = frame_;
-    return found->second;
+    const Entry& entry = found->second;
+    pages_.at(entry.region.page).lastUsed = frame_;
+    if (entry.shelf) entry.shelf->lastUsed = frame_;
+    return entry.region;
 }
 
 TextureAtlas::Region TextureAtlas::White(int preferredPage) {
     if (sharedPages_.empty()) AddSharedPage();
-    const int page = std::ranges::count(sharedPages_, preferredPage) > 0 ? preferredPage : sharedPages_.back();
-    return {page, Vec2(kWhiteSize / 2.0f / kPageSize), Vec2(0)};
+    const int page = std::ranges::count(sharedPages_, preferredPage) > 0 ? preferredPage : sharedPages_.front();
+    return {page, kWhiteSize / 2.0f / kPageSize, Vec2(0)};
 }
 
-TextureAtlas::Region TextureAtlas::Insert(Bitmap bitmap) {
+TextureAtlas::Entry TextureAtlas::Insert(Bitmap bitmap) {
     if (bitmap.width * bitmap.height > kLargestSharedArea || bitmap.height > kTallestShared ||
-        bitmap.width + 2 > kPageSize) {
+        bitmap.width + 2 > kPageWidth) {
         const int page = AddPage(bitmap.width, bitmap.height);
         uploads_.push_back({page, 0, 0, std::move(bitmap)});
-        return {page, {0, 1}, {1, -1}};
+        return {{page, {0, 1}, {1, -1}}};
     }
     Shelf& shelf = ShelfFor(bitmap.width + 2, bitmap.height + 2);
     const int x = std::exchange(shelf.filled, shelf.filled + bitmap.width + 2);
     uploads_.push_back({shelf.page, x, shelf.y, bitmap.Extruded()});
-    const float texel = 1.0f / kPageSize;
-    return {shelf.page, Vec2(x + 1, shelf.y + 1 + bitmap.height) * texel, Vec2(bitmap.width, -bitmap.height) * texel};
+    const Vec2 origin(x + 1, shelf.y + 1 + bitmap.height), span(bitmap.width, -bitmap.height);
+    return {{shelf.page, origin / kPageSize, span / kPageSize}, &shelf};
 }
 
 TextureAtlas::Shelf& TextureAtlas::ShelfFor(int width, int height) {
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    // Newest first, which keeps what appears together on one page.
-    for (auto shelf = shelves_.rbegin(); shelf != shelves_.rend(); ++shelf) {
-        const bool suits = shelf->height >= height && shelf->height <= shelfHeight * 4 / 3;
-        if (suits && shelf->filled + width <= kPageSize) return *shelf;
+    for (Shelf& shelf : shelves_) {
+        const bool suits = shelf.height >= height && shelf.height <= shelfHeight * 4 / 3;
+        if (suits && shelf.filled + width <= kPageWidth) return shelf;
     }
-    if (sharedPages_.empty() || nextShelfY_ + shelfHeight > kPageSize) AddSharedPage();
-    const int y = std::exchange(nextShelfY_, nextShelfY_ + shelfHeight);
-    return shelves_.emplace_back(Shelf{sharedPages_.back(), y, shelfHeight, 0});
+    if (FindRoom(shelfHeight) == shelves_.end()) AddSharedPage();
+    return Replace(FindRoom(shelfHeight), shelfHeight);
+}
+
+TextureAtlas::Shelves::iterator TextureAtlas::FindRoom(int height) {
+    auto best = shelves_.end();
+    int64_t bestLastUsed = frame_;
+    for (auto first = shelves_.begin(); first != shelves_.end(); ++first) {
+        int rows = 0;
+        int64_t lastUsed = first->lastUsed;
+        for (auto shelf = first; rows < height && shelf != shelves_.end() && shelf->page == first->page; ++shelf) {
+            rows += shelf->height;
+            lastUsed = std::max(lastUsed, shelf->lastUsed);
+        }
+        if (rows < height || !IsIdle(lastUsed) || lastUsed >= bestLastUsed) continue;
+        best = first;
+        bestLastUsed = lastUsed;
+    }
+    return best;
+}
+
+TextureAtlas::Shelf& TextureAtlas::Replace(Shelves::iterator first, int height) {
+    const int page = first->page, y = first->y;
+    int rows = 0;
+    for (; rows < height; first = shelves_.erase(first)) {
+        rows += first->height;
+        if (first->filled > 0)
+            std::erase_if(entries_, [&](const auto& entry) { return entry.second.shelf == Ptr(&*first); });
+    }
+    Shelf& shelf = *shelves_.insert(first, {page, y, height});
+    if (rows > height) shelves_.insert(first, {page, y + height, rows - height});
+    return shelf;
 }
 
 int TextureAtlas::AddPage(int width, int height) {
@@ -93,16 +119,16 @@ int TextureAtlas::AddPage(int width, int height) {
 }
 
 void TextureAtlas::AddSharedPage() {
-    sharedPages_.push_back(AddPage(kPageSize, kPageSize));
-    uploads_.push_back({sharedPages_.back(), 0, 0, Bitmap(kWhiteSize, kWhiteSize, 0xFFFFFFFF)});
-    nextShelfY_ = kWhiteSize;
+    const int page = sharedPages_.emplace_back(AddPage(kPageWidth, kPageHeight));
+    uploads_.push_back({page, 0, 0, Bitmap(kWhiteSize, kWhiteSize, 0xFFFFFFFF)});
+    shelves_.push_back({page, kWhiteSize, kPageHeight - kWhiteSize});
 }
 
 void TextureAtlas::DropPage(int page) {
     pages_.erase(page);
     std::erase(sharedPages_, page);
+    std::erase_if(entries_, [&](const auto& entry) { return entry.second.region.page == page; });
     std::erase_if(shelves_, [&](const Shelf& shelf) { return shelf.page == page; });
-    std::erase_if(regions_, [&](const auto& entry) { return entry.second.page == page; });
     std::erase_if(uploads_, [&](const Upload& upload) { return upload.page == page; });
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <list>
 #include <map>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/Ptr.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
 
-/// Packs the pictures that are actually drawn into a few shared pages; a large picture gets a page of its own. It holds
-/// no pixels: the renderer collects them as uploads. Memory stays bounded because only so many idle pages are kept, and
-/// the shared pages start afresh when there are too many.
+/// Packs the pictures that are actually drawn onto the shelves of shared pages, as a rule just one; a large picture
+/// gets a page of its own. It holds no pixels: the renderer collects them as uploads. Memory stays bounded because new
+/// shelves take the place of those longest out of sight, and only so many idle pages are kept.
 class TextureAtlas {
 public:
     struct Page {
@@ -46,27 +48,37 @@ private:
     struct KeyHash {
         size_t operator()(const Key& key) const;
     };
+    /// A strip across a shared page, filled from the left. Free rows are a shelf with nothing on it.
     struct Shelf {
-        int page, y, height, filled;
+        int page = 0, y = 0, height = 0, filled = 0;
+        int64_t lastUsed = -1;
+    };
+    using Shelves = std::list<Shelf>;
+    struct Entry {
+        Region region;
+        /// Empty on a page of its own.
+        Ptr<Shelf> shelf;
     };
 
-    Region Insert(Bitmap bitmap);
+    Entry Insert(Bitmap bitmap);
     Shelf& ShelfFor(int width, int height);
+    /// The first of the neighbouring shelves that make up this height and have been idle longest; the end for none.
+    Shelves::iterator FindRoom(int height);
+    /// Puts an empty shelf in the place of these and as many of the next as it takes.
+    Shelf& Replace(Shelves::iterator first, int height);
+    bool IsIdle(int64_t lastUsed) const { return lastUsed < frame_ - 1; }
     int AddPage(int width, int height);
     void AddSharedPage();
-    void DropOldestIdlePages();
     void DropPage(int page);
 
     std::map<int, Page> pages_;
     std::vector<int> sharedPages_;
-    std::vector<Shelf> shelves_;
-    std::unordered_map<Key, Region, KeyHash> regions_;
+    /// Page by page, from the top.
+    Shelves shelves_;
+    std::unordered_map<Key, Entry, KeyHash> entries_;
     std::vector<Upload> uploads_;
-    /// The first free row of the newest shared page.
-    int nextShelfY_ = 0;
     int nextPage_ = 1;
-    int64_t frame_ = 0, lastFreshStart_ = 1;
-    size_t pagesForOneFrame_ = 0;
+    int64_t frame_ = 1;
 };
 
 }  // namespace engine

@@ -14,14 +14,27 @@ struct Layer {
     std::vector<Layer> members;
 };
 
+/// Most nodes belong to a canvas, and asking a component whether it does is much quicker than a cast.
+template <class T>
+Ptr<T> As(Component& component) {
+    return component.AsCanvasElement() ? nullptr : dynamic_cast<T*>(&component);
+}
+
+Ptr<SortingGroup> GroupOf(const Node& node) {
+    for (const auto& component : node.ComponentList()) {
+        if (const Ptr<SortingGroup> group = As<SortingGroup>(*component)) return group;
+    }
+    return nullptr;
+}
+
 void Collect(const Node& node, const std::vector<Ref<Node>>& foreignStages, std::vector<Layer>& layers) {
     const auto isThisNode = [&](const Ref<Node>& stage) { return stage.Get() == &node; };
     if (!node.ActiveInHierarchy() || std::ranges::any_of(foreignStages, isThisNode)) return;
-    const Ref<SortingGroup> group = node.GetComponent<SortingGroup>();
+    const Ptr<SortingGroup> group = GroupOf(node);
     std::vector<Layer>& into =
         group && group->IsEnabled() ? layers.emplace_back(Layer{group->sortingOrder}).members : layers;
     for (const auto& component : node.ComponentList()) {
-        const Ptr<WorldRenderer> renderer = dynamic_cast<WorldRenderer*>(component.get());
+        const Ptr<WorldRenderer> renderer = As<WorldRenderer>(*component);
         if (renderer && renderer->IsEnabled()) into.push_back({renderer->sortingOrder, renderer});
     }
     for (const auto& child : node.ChildList()) Collect(*child, foreignStages, into);

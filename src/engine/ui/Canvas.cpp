@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/render/Screen.h"
+#include "engine/ui/CanvasLayers.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/layout/Layout.h"
 
@@ -11,6 +12,7 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 void Canvas::OnAdded() {
+    CanvasLayers::Register(*this);
     OnRectChanged();
 }
 

@@ -17,6 +17,10 @@ namespace {
 
 using Role = CanvasElement::Role;
 
+struct KnownCanvases {
+    std::vector<Ref<const Canvas>> list;
+};
+
 void Impose(CanvasElement& element, CanvasLayers::Inherited& state) {
     // A disabled raycaster still claims its graphics; that is what switches them off.
     if (element.GetRole() == Role::Raycaster) state.raycaster = static_cast<GraphicRaycaster*>(&element);
@@ -49,13 +53,29 @@ bool IsHit(const CanvasLayers::Item& item, Vec2 worldPoint) {
 
 }  // namespace
 
+void CanvasLayers::Register(const Canvas& canvas) {
+    auto& canvases = Engine::System<KnownCanvases>().list;
+    std::erase(canvases, nullptr);
+    canvases.emplace_back(canvas);
+}
+
 CanvasLayers::CanvasLayers(Purpose purpose) : purpose_(purpose) {
     Layout::Settle();
+    for (const Ref<const Canvas>& canvas : Engine::System<KnownCanvases>().list) {
+        if (!canvas || !canvas->GetNode().ActiveInHierarchy()) continue;
+        for (Ref<Node> node = canvas->GetNode(); node && !LeadsToCanvas(*node); node = node->Parent()) {
+            waysToCanvases_.push_back(node.Get());
+        }
+    }
     for (const auto& root : Engine::Current().Roots()) {
-        if (root->ActiveInHierarchy()) Visit(*root, {}, std::nullopt);
+        if (LeadsToCanvas(*root)) Visit(*root, {}, std::nullopt);
     }
     std::ranges::sort(layers_, {},
                       [](const Layer& layer) { return std::tuple(layer.onScreen, layer.order, layer.treeOrder); });
+}
+
+bool CanvasLayers::LeadsToCanvas(const Node& node) const {
+    return std::ranges::find(waysToCanvases_, &node) != waysToCanvases_.end();
 }
 
 void CanvasLayers::Visit(const Node& node, Inherited state, std::optional<size_t> layer) {
@@ -76,7 +96,7 @@ void CanvasLayers::Visit(const Node& node, Inherited state, std::optional<size_t
         }
     }
     for (const auto& child : node.ChildList()) {
-        if (child->ActiveInHierarchy()) Visit(*child, state, layer);
+        if (layer ? child->ActiveInHierarchy() : LeadsToCanvas(*child)) Visit(*child, state, layer);
     }
 }
 

@@ -38,6 +38,9 @@ public:
     /// Only what takes touches, seen or not.
     static CanvasLayers ForTouches() { return CanvasLayers(Purpose::Touches); }
 
+    /// Every canvas reports itself once, which spares the snapshots a search through the whole world.
+    static void Register(const Canvas& canvas);
+
     /// Bottom first.
     const std::vector<Layer>& Layers() const { return layers_; }
     /// Top-most first: the hits of one raycaster, or else of all enabled ones.
@@ -47,11 +50,14 @@ private:
     enum class Purpose { Drawing, Touches };
 
     explicit CanvasLayers(Purpose purpose);
+    bool LeadsToCanvas(const Node& node) const;
     void Visit(const Node& node, Inherited state, std::optional<size_t> layer);
     /// False when the canvas is not shown.
     bool Enter(const Canvas& canvas, Inherited& state, std::optional<size_t>& layer);
 
     Purpose purpose_;
+    /// The nodes of the active canvases and all above them.
+    std::vector<const Node*> waysToCanvases_;
     std::vector<Layer> layers_;
 };
 

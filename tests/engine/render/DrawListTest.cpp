@@ -87,9 +87,9 @@ TEST_F(DrawListTest, LargePicturesOutOfSightGoOldestFirst) {
         list_.Begin();
         Draw(pictures.emplace_back(1000), {0, 0, 100, 100});
     }
-    for (const size_t index : {0, 16}) Draw(pictures.at(index), {0, 0, 100, 100});
+    for (const size_t index : {0, 17}) Draw(pictures.at(index), {0, 0, 100, 100});
     EXPECT_EQ(pictures.at(0).rasterized, 2);
-    EXPECT_EQ(pictures.at(16).rasterized, 1);
+    EXPECT_EQ(pictures.at(17).rasterized, 1);
 }
 
 TEST_F(DrawListTest, NestedClipsCutTheTrianglesAndTheirTextureAlike) {
@@ -120,13 +120,32 @@ TEST_F(DrawListTest, TheAtlasStaysBoundedButKeepsWhatOneFrameNeeds) {
     for (int frame = 0; frame < 240; ++frame) {
         list_.Begin();
         Draw(pictures.emplace_back(350), {0, 0, 100, 100});
-        ASSERT_LE(list_.Atlas().Pages().size(), 3u);
+        ASSERT_LE(list_.Atlas().Pages().size(), 1u);
     }
     for (int frame = 0; frame < 6; ++frame) {
         list_.Begin();
         for (const Square& picture : pictures) Draw(picture, {0, 0, 100, 100});
     }
     EXPECT_LE(pictures.front().rasterized, 3);
+}
+
+TEST_F(DrawListTest, NewPicturesTakeThePlaceOfIdleOnesOnly) {
+    const Square always(100);
+    std::deque<Square> passing;
+    for (int frame = 0; frame < 600; ++frame) {
+        list_.Begin();
+        const auto areaOf = [&](const Square& picture) {
+            const TextureAtlas::Region region = list_.Atlas().Find(picture, 0, false);
+            return Rect::FromCenter(region.origin + region.span / 2.0f, glm::abs(region.span));
+        };
+        const Rect newcomer = areaOf(passing.emplace_back(20 + frame * 37 % 330));
+        ASSERT_FALSE(newcomer.Overlaps(areaOf(always)));
+        list_.Atlas().TakeUploads();
+    }
+    EXPECT_EQ(always.rasterized, 1);
+    EXPECT_EQ(list_.Atlas().Pages().size(), 1u);
+    Draw(passing.at(8), {0, 0, 100, 100});
+    EXPECT_EQ(passing.at(8).rasterized, 2);
 }
 
 TEST_F(DrawListTest, SlicedBordersKeepTheirSizeUntilTheyMeet) {
