@@ -11,6 +11,11 @@ bool IsDamage(const Error& error) {
     return error.code == SQLITE_CORRUPT || error.code == SQLITE_NOTADB;
 }
 
+/// A journal that cannot grow is reported as a plain I/O error.
+bool IsLackOfRoom(const Error& error) {
+    return error.code == SQLITE_FULL || error.code == SQLITE_IOERR;
+}
+
 fs::path WithSuffix(fs::path file, const std::string& suffix) {
     return file += suffix;
 }
@@ -39,6 +44,8 @@ Database::Database(const fs::path& file, const std::string& schema) {
     try {
         Open(file, schema);
     } catch (const Error& error) {
+        if (IsLackOfRoom(error))
+            throw Error(error.code, "cannot open " + file.string() + ", the disk may be full: " + error.what());
         if (!IsDamage(error)) throw;
         connection_.reset();
         damagedFile_ = SetAside(file);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "game/board/BoardManage.h"
 #include "game/board/Item.h"
 #include "game/board/Slot.h"
+#include "game/board/TopLayerManage.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
 #include "game/shop/daily_reward/DailyRewardPopup.h"
@@ -79,6 +81,38 @@ protected:
             if (!record->IsEmpty()) items[slot] = record->ItemIndex;
         }
         return items;
+    }
+
+    static bool IsBoardAtRest() {
+        for (int slot = 0; slot < BoardDataItem::kSlotCount; ++slot) {
+            if (Cell(slot).IsBusy()) return false;
+        }
+        return DataStack_InGame::Current()->TopLayerManage->GetNode().GetComponentsInChildren<Item>().empty();
+    }
+
+    /// Every open cell shows its record, at rest in its centre; no other view is left, and no UID is used twice.
+    static void ExpectViewsMatchRecords() {
+        std::set<std::string> uids;
+        size_t expectedViews = 0;
+        for (int slot = 0; slot < BoardDataItem::kSlotCount; ++slot) {
+            SCOPED_TRACE("slot " + std::to_string(slot));
+            Slot& cell = Cell(slot);
+            const SlotDataItem& record = Record(slot);
+            const Ref<Item> view = cell.FindChildItem();
+            EXPECT_FALSE(cell.IsBusy());
+            EXPECT_EQ(cell.IsSlotMovable(), !record.IsBox && !record.IsLock);
+            EXPECT_TRUE(record.IsEmpty() || uids.insert(record.UID).second) << record.UID;
+            ASSERT_EQ(static_cast<bool>(view), !record.IsEmpty() && cell.IsSlotMovable());
+            if (!view) continue;
+            ++expectedViews;
+            EXPECT_EQ(view->SlotData().Get(), &record);
+            EXPECT_EQ(record.SlotIndex, slot);
+            EXPECT_EQ(view->GetNode().Parent().Get(), &cell.GetNode());
+            EXPECT_LT(glm::distance(view->GetNode().Position(), cell.Position()), 0.01f);
+            EXPECT_EQ(view->GetNode().LocalScale().x, 1);
+            EXPECT_EQ(view->_dust->ActiveSelf(), record.IsDust);
+        }
+        EXPECT_EQ(DataStack_InGame::Current()->Canvas_Board->GetComponentsInChildren<Item>().size(), expectedViews);
     }
 
 private:

@@ -153,7 +153,7 @@ void Driver::TapWhenReachable(std::string_view wanted, const std::function<int(c
         },
         kPatience);
     if (!settled && !target) {
-        throw std::runtime_error(fmt::format("\"{}\" cannot be tapped. On the screen:\n{}", wanted, DescribeUi()));
+        throw Unreachable(fmt::format("\"{}\" cannot be tapped. On the screen:\n{}", wanted, DescribeUi()));
     }
     TapAt(*target);
 }
@@ -233,9 +233,10 @@ void Driver::Restart(TimeSpan closedFor) {
     KillAndRestart(closedFor);
 }
 
-void Driver::KillAndRestart(TimeSpan closedFor) {
+void Driver::KillAndRestart(TimeSpan closedFor, const Action& meanwhile) {
     display_.reset();
     game_.reset();
+    if (meanwhile) meanwhile();
     Skip(closedFor);
     Start();
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,11 @@ public:
     static constexpr int kFramesPerSecond = 60;
     /// How long a step waits for its target to appear, in seconds.
     static constexpr double kPatience = 5;
+
+    /// The target of a tap did not appear, or stayed covered.
+    struct Unreachable : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
 
     /// Starts the game and runs its first frame.
     explicit Driver(DriverOptions options);
@@ -95,8 +101,8 @@ public:
     void Quit();
     /// Quits, lets the wall clock move on, and starts again on the same data folder.
     void Restart(TimeSpan closedFor = {});
-    /// Starts again without the game hearing of its end, as after a kill.
-    void KillAndRestart(TimeSpan closedFor = {});
+    /// Starts again without the game hearing of its end, as after a kill. `meanwhile` runs while no game does.
+    void KillAndRestart(TimeSpan closedFor = {}, const Action& meanwhile = {});
 
 private:
     void Start();

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <set>
-
 #include "engine/audio/Mixer.h"
 #include "engine/text/Localization.h"
-#include "game/board/TopLayerManage.h"
 #include "tests/play/BoardPlayTest.h"
 
 namespace game {
@@ -21,31 +18,6 @@ inline constexpr int kDrink1 = 111001, kDrink2 = 111002, kCoffee1 = 121001, kHon
 
 class BoardTest : public BoardPlayTest {
 protected:
-    /// Every open cell shows its record, at rest in its centre; no other view is left, and no UID is used twice.
-    static void ExpectViewsMatchRecords() {
-        std::set<std::string> uids;
-        size_t expectedViews = 0;
-        for (int slot = 0; slot < BoardDataItem::kSlotCount; ++slot) {
-            SCOPED_TRACE("slot " + std::to_string(slot));
-            Slot& cell = Cell(slot);
-            const SlotDataItem& record = Record(slot);
-            const Ref<Item> view = cell.FindChildItem();
-            EXPECT_FALSE(cell.IsBusy());
-            EXPECT_EQ(cell.IsSlotMovable(), !record.IsBox && !record.IsLock);
-            EXPECT_TRUE(record.IsEmpty() || uids.insert(record.UID).second) << record.UID;
-            ASSERT_EQ(static_cast<bool>(view), !record.IsEmpty() && cell.IsSlotMovable());
-            if (!view) continue;
-            ++expectedViews;
-            EXPECT_EQ(view->SlotData().Get(), &record);
-            EXPECT_EQ(record.SlotIndex, slot);
-            EXPECT_EQ(view->GetNode().Parent().Get(), &cell.GetNode());
-            EXPECT_LT(glm::distance(view->GetNode().Position(), cell.Position()), 0.01f);
-            EXPECT_EQ(view->GetNode().LocalScale().x, 1);
-            EXPECT_EQ(view->_dust->ActiveSelf(), record.IsDust);
-        }
-        EXPECT_EQ(DataStack_InGame::Current()->Canvas_Board->GetComponentsInChildren<Item>().size(), expectedViews);
-    }
-
     static void ExpectBoard(const Layout& expected) {
         EXPECT_EQ(Items(), expected);
         ExpectViewsMatchRecords();

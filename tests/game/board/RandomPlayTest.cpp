@@ -75,13 +75,6 @@ protected:
         }
     }
 
-    static bool IsAtRest() {
-        for (int slot = 0; slot < BoardDataItem::kSlotCount; ++slot) {
-            if (Cell(slot).IsBusy()) return false;
-        }
-        return DataStack_InGame::Current()->TopLayerManage->GetNode().GetComponentsInChildren<Item>().empty();
-    }
-
     RandomGenerator random_{static_cast<uint64_t>(GetParam())};
 };
 
@@ -99,7 +92,7 @@ TEST_P(RandomPlayTest, ViewsAndRecordsAgreeAfterThousandsOfTouches) {
 
     for (int round = 0; round < kRounds && !HasFailure(); ++round) {
         for (int action = 0; action < kActionsPerRound; ++action) Act();
-        ASSERT_TRUE(Play().WaitUntil(IsAtRest, 5)) << "round " << round;
+        ASSERT_TRUE(Play().WaitUntil(IsBoardAtRest, 5)) << "round " << round;
         ASSERT_EQ(BackButtonManager::Instance()->PopupCount(), 0) << Play().DescribeUi();
         ExpectViewsMatchRecords();
     }

@@ -146,6 +146,15 @@ TEST_F(TutorialTest, SurvivesStrayInput) {
     PlayWithStrayInput(1);
 }
 
+TEST_F(TutorialTest, AStepInAPopupWaitsForItemInformationOpenedOverIt) {
+    PlayUntil([] { return IsDone(OutMeta2_1); });
+    CommonUIHelper::Instance()->OpenItemDescriptionPopup(TutorialItems::kDispenser1);
+    Play().Wait(1);
+    EXPECT_EQ(ShownStep(), std::nullopt);
+    Play().Tap("ItemObject_Description_Popup/CloseButton");
+    EXPECT_TRUE(Play().WaitUntil([] { return ShownStep() == OutMeta2_2; }, 3));
+}
+
 /// The lessons that come up later, each on a board that calls for it.
 class LessonTest : public TutorialTest {
 protected:

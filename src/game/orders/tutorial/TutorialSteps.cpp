@@ -434,12 +434,14 @@ Layout LayOutChest(TutorialType step) {
 bool MustWait(TutorialType step) {
     const bool isPopupOpen = BackButtonManager::Instance()->PopupCount() > 0;
     switch (step) {
-        // These point into a popup.
-        case GeneratorInfo1:
+        // These belong to the item information.
         case OpenItemInfo1_2:
         case OpenItemInfo1_3:
         case GeneratorInfo2_1:
         case GeneratorInfo2_2:
+        case Cooker4: return false;
+        // These point into another popup, which the item information would cover.
+        case GeneratorInfo1:
         case OutMeta1_2:
         case OutMeta2_2:
         case OutMeta3_2:
@@ -448,10 +450,9 @@ bool MustWait(TutorialType step) {
         case LevelUp2:
         case LevelUp3:
         case Energy:
-        case Cooker4:
         case Shop:
         case Inventory3:
-        case Inventory4: return false;
+        case Inventory4: return static_cast<bool>(CommonUIHelper::Instance()->GetOpenedItemDescriptionPopup());
         // These point at the HUD.
         case StartIngame:
         case LevelUp1: return isPopupOpen;

@@ -1,0 +1,156 @@
+#include "tests/play/stress/Auditor.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "game/app/boot/AppInstance.h"
+#include "game/data/GameDefine.h"
+#include "game/data/Metadata.h"
+#include "game/player/InfoManager.h"
+#include "platform/Services.h"
+
+namespace game {
+namespace {
+
+template <class... Args>
+void Require(bool condition, fmt::format_string<Args...> text, Args&&... args) {
+    if (!condition) throw std::runtime_error(fmt::format(text, std::forward<Args>(args)...));
+}
+
+bool HasSave() {
+    return AppInstance::Instance() && AppInstance::Instance()->GetCreateManagerDone() &&
+           !platform::DeviceStore::Current().IsWiped();
+}
+
+bool AnyGained(const ItemCounts& change) {
+    return std::ranges::any_of(change, [](const auto& entry) { return entry.second > 0; });
+}
+
+bool AnyLost(const ItemCounts& change) {
+    return std::ranges::any_of(change, [](const auto& entry) { return entry.second < 0; });
+}
+
+int CountOf(const ItemCounts& counts, int item) {
+    return counts.contains(item) ? counts.at(item) : 0;
+}
+
+std::vector<std::string> ReceiptsOnlyIn(const Ledger& ledger, const Ledger& other) {
+    std::vector<std::string> names;
+    for (const auto& [name, receipt] : ledger.receipts) {
+        if (!other.receipts.contains(name)) names.push_back(name);
+    }
+    return names;
+}
+
+/// The board lives on in the same frame, so only the items that the terms name are compared.
+bool Fulfils(Goods change, const Goods& terms) {
+    std::erase_if(change.items, [&](const auto& entry) { return !terms.items.contains(entry.first); });
+    return change == terms;
+}
+
+bool IsSelfProduced(int item) {
+    for (const auto& [index, producer] : Metadata::IngameItem.infos) {
+        if (producer.is_self_create() && std::ranges::count(producer.CachedSelfRechargeInfo()->created_items, item) > 0)
+            return true;
+    }
+    return false;
+}
+
+/// An ad pays the star wave just finished a second time, and leaves no mark.
+bool IsStarWaveEncore(const Goods& change, const Ledger& ledger) {
+    for (int wave = Metadata::OutGameQuestWave.GetLastIndex(); wave > 0; --wave) {
+        const auto receipt = ledger.receipts.find(fmt::format("star wave {}", wave));
+        if (receipt == ledger.receipts.end()) continue;
+        Goods terms = *receipt->second.terms;
+        terms.stars = 0;
+        return Fulfils(change, terms);
+    }
+    return false;
+}
+
+}  // namespace
+
+void Auditor::CheckCommit() {
+    // The books open once the sign-in has settled whose save this is.
+    if (!HasSave() || (!ledger_ && !InfoManager::Instance()->IsSaveSynced())) return;
+    const int itemsMade = InfoManager::Instance()->Board->UIDCount;
+    const bool hasMadeItems = std::exchange(itemsMade_, itemsMade) != itemsMade;
+    Ledger::Texts texts = Ledger::StoredTexts();
+    if (texts == texts_ && !hasMadeItems) return;
+    texts_ = std::move(texts);
+    const std::optional<Ledger> before = std::exchange(ledger_, Ledger(texts_));
+    CreditSelfProduced();
+    if (before) CheckStep(*before, *ledger_);
+}
+
+void Auditor::CreditSelfProduced() {
+    const Ledger::Texts live = Ledger::LiveTexts();
+    if (live == texts_) return;
+    ItemCounts unsaved = (Ledger(live).goods - ledger_->goods).items;
+    std::erase_if(unsaved, [](const auto& entry) { return !IsSelfProduced(entry.first); });
+    ledger_->goods += {.items = unsaved};
+}
+
+void Auditor::CheckStep(const Ledger& before, const Ledger& after) {
+    for (const std::string& name : ReceiptsOnlyIn(before, after))
+        Require(!before.receipts.at(name).isPermanent, "\"{}\" can be claimed again", name);
+
+    const std::vector<std::string> names = ReceiptsOnlyIn(after, before);
+    if (names.empty()) return CheckWithoutReceipt(before, after);
+
+    Goods terms;
+    bool areTermsKnown = true, costsJewels = false;
+    for (const std::string& name : names) {
+        // A re-roll restocks the deals within their period.
+        Require(issued_.insert(name).second || name.starts_with("deal"), "\"{}\" was paid twice", name);
+        ++tally_[name.substr(0, name.find_first_of("0123456789") - 1)];
+        const Receipt& receipt = after.receipts.at(name);
+        terms += receipt.terms.value_or(Goods{});
+        areTermsKnown &= receipt.terms.has_value();
+        costsJewels |= receipt.costsJewels;
+    }
+
+    const Goods change = after.goods - before.goods;
+    if (areTermsKnown)
+        return Require(Fulfils(change, terms), "{} brought {}\ninstead of {}", names, change.Describe(), terms.Describe());
+    const bool hasGained = change.gold > 0 || change.jewels > 0 || change.boosts > 0 || AnyGained(change.stacked) ||
+                           after.energy > before.energy || after.endlessEnergyEnd > before.endlessEnergyEnd;
+    Require(hasGained && (change.jewels < 0) == costsJewels, "{} brought {}", names, change.Describe());
+}
+
+void Auditor::CheckWithoutReceipt(const Ledger& before, const Ledger& after) const {
+    const Goods change = after.goods - before.goods;
+    if (IsStarWaveEncore(change, after)) return;
+
+    // Coins are picked up and items sold; a sale is undone; the stack is emptied onto the board.
+    const bool isIncomeEarned = AnyLost(change.items) || (change.gold <= 0 && change.jewels <= 0 && change.boosts <= 0);
+    const bool isGoldSpent = change.gold >= 0 || AnyGained(change.items);
+    const bool isStackMoved = std::ranges::all_of(change.stacked, [&](const auto& entry) {
+        return entry.second < 0 && CountOf(change.items, entry.first) >= -entry.second;
+    });
+    Require(isIncomeEarned && isGoldSpent && isStackMoved && change.experience == 0 && change.stars == 0,
+            "Without a claim or purchase, the save changed by {}", change.Describe());
+}
+
+void Auditor::CheckAllIsSaved() const {
+    if (!HasSave() || !ledger_) return;
+    const Ledger live(Ledger::LiveTexts());
+    const Goods unsaved = live.goods - ledger_->goods;
+    // What the recharge has brought, it brings again after a kill.
+    const bool isRecharged = live.energy > ledger_->energy && live.energy <= std::max(GameDefine::recharge_max_energy, ledger_->energy + 1);
+    const std::vector<std::string> receipts = ReceiptsOnlyIn(live, *ledger_);
+    Require(unsaved == Goods{} && receipts.empty() && (live.energy == ledger_->energy || isRecharged),
+            "A kill would lose {}, {} energy and {}", unsaved.Describe(), live.energy - ledger_->energy, receipts);
+}
+
+void Auditor::NotePayments() {
+    for (const platform::Purchase& purchase : platform::Services::Current().Purchases().PendingPurchases())
+        paid_.insert(PurchaseReceipt(purchase.transactionId));
+}
+
+void Auditor::CheckPurchasesAreSettled() const {
+    for (const std::string& name : paid_) Require(issued_.contains(name), "\"{}\" brought nothing", name);
+    Require(platform::Services::Current().Purchases().PendingPurchases().empty(), "A purchase is still pending");
+}
+
+}  // namespace game

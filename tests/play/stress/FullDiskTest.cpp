@@ -1,0 +1,110 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/text/Localization.h"
+#include "tests/play/BoardPlayTest.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+
+/// While it lives, the system refuses the game's writes. Where SMALL_DISK names a file system of the test's own (see
+/// small-disk.sh), that is filled to the last byte; elsewhere the process may not write to any file.
+class FullDisk {
+public:
+    static const char* SmallDisk() { return std::getenv("SMALL_DISK"); }
+
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        if (SmallDisk()) {
+            for (std::ofstream ballast(Ballast()); ballast << std::string(512, 'x') << std::flush;) {
+            }
+            return;
+        }
+        const rlimit nothing{0, limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        if (SmallDisk()) fs::remove(Ballast());
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    static fs::path Ballast() { return fs::path(SmallDisk()) / "ballast"; }
+
+    rlimit limit_{};
+    sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class FullDiskTest : public BoardPlayTest {
+protected:
+    static constexpr int kFruit = 101001, kMergedFruit = 101002;
+
+    void SetUp() override {
+        if (FullDisk::SmallDisk()) options_.dataFolder = fs::path(FullDisk::SmallDisk()) / folder_.Path().filename();
+        StartWith(kSaved);
+        // A restart leaves short journals, so that the next write needs new room.
+        RestartOnBoard();
+    }
+
+    void MergeOnFullDisk() {
+        disk_.emplace();
+        DragItem(0, 1);
+        Settle();
+        EXPECT_TRUE(Play().Shows(Localization::Get("popup_save_failed_title")));
+        EXPECT_THAT(Log::TakeErrors(), Contains(HasSubstr("cannot save")));
+    }
+
+    /// Whatever else could not be written meanwhile is no surprise.
+    void FreeDisk() {
+        disk_.reset();
+        Log::TakeErrors();
+    }
+
+    const Layout kSaved{{0, kFruit}, {1, kFruit}, {2, kFruit}, {3, kFruit}};
+    std::optional<FullDisk> disk_;
+};
+
+TEST_F(FullDiskTest, ThePlayerIsToldAndTheLastGoodSaveStays) {
+    MergeOnFullDisk();
+    Play().TapText("OK");
+    Settle();
+    DragItem(2, 3);
+    Play().Wait(60);
+    EXPECT_EQ(Items(), (Layout{{1, kMergedFruit}, {3, kMergedFruit}})) << "The game goes on";
+    EXPECT_FALSE(Play().Find("Common_Popup")) << "and does not nag:\n" << Play().DescribeUi();
+
+    Play().Quit();
+    Play().KillAndRestart({}, [&] { FreeDisk(); });
+    RestartOnBoard();
+    EXPECT_EQ(Items(), kSaved);
+}
+
+TEST_F(FullDiskTest, SavingCatchesUpWhenThereIsRoomAgain) {
+    MergeOnFullDisk();
+    FreeDisk();
+    Play().Wait(2);
+
+    // Full again, so that the save cannot owe anything to the game's way out.
+    disk_.emplace();
+    Play().KillAndRestart({}, [&] { FreeDisk(); });
+    RestartOnBoard();
+    EXPECT_EQ(Items(), (Layout{{1, kMergedFruit}, {2, kFruit}, {3, kFruit}}));
+}
+
+TEST_F(FullDiskTest, AStartOnAFullDiskSaysWhyItFailsAndHarmsNothing) {
+    EXPECT_THAT([&] { Play().KillAndRestart({}, [&] { disk_.emplace(); }); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("disk may be full")));
+    FreeDisk();
+    RestartOnBoard();
+    EXPECT_EQ(Items(), kSaved);
+}
+
+}  // namespace
+}  // namespace game
