@@ -16,12 +16,13 @@ constexpr glm::ivec2 kShotSize{540, 960};
 constexpr int kHoldFrames = 2, kDragFrames = 12, kRestFrames = 6, kWheelFrames = 6;
 
 bool IsNamed(const Node& node, std::string_view name) {
-    return node.Name() == name || node.Name() == fmt::format("{}(Clone)", name);
+    const std::string_view own = node.Name();
+    return own == name || (own.starts_with(name) && own.substr(name.size()) == "(Clone)");
 }
 
 bool HasPath(const Node& node, std::string_view path) {
+    if (!IsNamed(node, path.substr(path.rfind('/') + 1))) return false;
     std::vector<std::string_view> names = SplitFields(path, '/');
-    if (!IsNamed(node, names.back())) return false;
     names.pop_back();
     for (Ref<Node> above = node.Parent(); above && !names.empty(); above = above->Parent()) {
         if (IsNamed(*above, names.back())) names.pop_back();

@@ -26,10 +26,6 @@ bool AnyGained(const ItemCounts& change) {
     return std::ranges::any_of(change, [](const auto& entry) { return entry.second > 0; });
 }
 
-bool AnyLost(const ItemCounts& change) {
-    return std::ranges::any_of(change, [](const auto& entry) { return entry.second < 0; });
-}
-
 int CountOf(const ItemCounts& counts, int item) {
     return counts.contains(item) ? counts.at(item) : 0;
 }
@@ -84,9 +80,11 @@ void Auditor::CheckCommit() {
 }
 
 void Auditor::CreditSelfProduced() {
-    const Ledger::Texts live = Ledger::LiveTexts();
-    if (live == texts_) return;
-    ItemCounts unsaved = (Ledger(live).goods - ledger_->goods).items;
+    const Ledger::Texts texts = Ledger::LiveTexts();
+    if (texts == texts_) return;
+    const Ledger live(texts);
+    ledger_->onBoard = live.onBoard;
+    ItemCounts unsaved = (live.goods - ledger_->goods).items;
     std::erase_if(unsaved, [](const auto& entry) { return !IsSelfProduced(entry.first); });
     ledger_->goods += {.items = unsaved};
 }
@@ -112,7 +110,8 @@ void Auditor::CheckStep(const Ledger& before, const Ledger& after) {
 
     const Goods change = after.goods - before.goods;
     if (areTermsKnown)
-        return Require(Fulfils(change, terms), "{} brought {}\ninstead of {}", names, change.Describe(), terms.Describe());
+        return Require(Fulfils(change, terms), "{} brought {}\ninstead of {}", names, change.Describe(),
+                       terms.Describe());
     const bool hasGained = change.gold > 0 || change.jewels > 0 || change.boosts > 0 || AnyGained(change.stacked) ||
                            after.energy > before.energy || after.endlessEnergyEnd > before.endlessEnergyEnd;
     Require(hasGained && (change.jewels < 0) == costsJewels, "{} brought {}", names, change.Describe());
@@ -123,7 +122,8 @@ void Auditor::CheckWithoutReceipt(const Ledger& before, const Ledger& after) con
     if (IsStarWaveEncore(change, after)) return;
 
     // Coins are picked up and items sold; a sale is undone; the stack is emptied onto the board.
-    const bool isIncomeEarned = AnyLost(change.items) || (change.gold <= 0 && change.jewels <= 0 && change.boosts <= 0);
+    const bool hasGivenItem = !std::ranges::includes(after.onBoard, before.onBoard);
+    const bool isIncomeEarned = hasGivenItem || (change.gold <= 0 && change.jewels <= 0 && change.boosts <= 0);
     const bool isGoldSpent = change.gold >= 0 || AnyGained(change.items);
     const bool isStackMoved = std::ranges::all_of(change.stacked, [&](const auto& entry) {
         return entry.second < 0 && CountOf(change.items, entry.first) >= -entry.second;
@@ -137,7 +137,8 @@ void Auditor::CheckAllIsSaved() const {
     const Ledger live(Ledger::LiveTexts());
     const Goods unsaved = live.goods - ledger_->goods;
     // What the recharge has brought, it brings again after a kill.
-    const bool isRecharged = live.energy > ledger_->energy && live.energy <= std::max(GameDefine::recharge_max_energy, ledger_->energy + 1);
+    const bool isRecharged =
+        live.energy > ledger_->energy && live.energy <= std::max(GameDefine::recharge_max_energy, ledger_->energy + 1);
     const std::vector<std::string> receipts = ReceiptsOnlyIn(live, *ledger_);
     Require(unsaved == Goods{} && receipts.empty() && (live.energy == ledger_->energy || isRecharged),
             "A kill would lose {}, {} energy and {}", unsaved.Describe(), live.energy - ledger_->energy, receipts);

@@ -4,9 +4,9 @@
 
 namespace game {
 
-/// Keeps the books over a run and its restarts. A kill can leave any frame's commit behind, so it holds each one against
-/// the one before: a claim or purchase must come with its goods and its price in the same commit and only once, and
-/// nothing may be gained or lost without a reason. Each check throws when the books do not balance.
+/// Keeps the books over a run and its restarts. A kill can leave any frame's commit behind, so it holds each one
+/// against the one before: a claim or purchase must come with its goods and its price in the same commit and only once,
+/// and nothing may be gained or lost without a reason. Each check throws when the books do not balance.
 class Auditor {
 public:
     /// After every frame.

@@ -109,7 +109,8 @@ void ReadHousing(Ledger& ledger, const OutGameQuestDataItem& housing) {
     ledger.goods.stars = housing.StarRewardCount;
     for (const int index : housing.CompletedIndex) {
         const OutGameQuestInfo::Info& quest = *Metadata::OutGameQuest.GetInfo(index);
-        Goods terms{.gold = -quest.need_count, .stars = Amount(quest.reward_star), .experience = Amount(quest.reward_exp)};
+        Goods terms{
+            .gold = -quest.need_count, .stars = Amount(quest.reward_star), .experience = Amount(quest.reward_exp)};
         for (size_t i = 0; i < quest.reward_item_id.size(); ++i)
             Add(terms.stacked, quest.reward_item_id[i], quest.reward_item_count.at(i));
         ledger.receipts[fmt::format("housing quest {}", index)] = Permanent(terms);
@@ -151,8 +152,10 @@ void ReadMissions(Receipts& receipts, const DailyQuestDataItem& missions) {
 }
 
 void ReadDailyRewards(Receipts& receipts, const DailyRewardDataItem& rewards) {
-    if (rewards.CouponRewardDate != DateTime()) receipts[fmt::format("stamp {}", rewards.CouponRewardDate.Date().Ticks())];
-    if (rewards.CookieRewardDate != DateTime()) receipts[fmt::format("cookie {}", rewards.CookieRewardDate.Date().Ticks())];
+    if (rewards.CouponRewardDate != DateTime())
+        receipts[fmt::format("stamp {}", rewards.CouponRewardDate.Date().Ticks())];
+    if (rewards.CookieRewardDate != DateTime())
+        receipts[fmt::format("cookie {}", rewards.CookieRewardDate.Date().Ticks())];
 }
 
 Receipt ReceiptOfProduct(const std::string& productId, const ShopDataItem& shop) {
@@ -164,7 +167,8 @@ Receipt ReceiptOfProduct(const std::string& productId, const ShopDataItem& shop)
             Add(terms.stacked, stack.item, stack.count);
         }
     }
-    if (const auto chosen = shop.PackageData.PackageAdditionalItemIndexs.Find(productId)) AddAll(terms.stacked, *chosen);
+    if (const auto chosen = shop.PackageData.PackageAdditionalItemIndexs.Find(productId))
+        AddAll(terms.stacked, *chosen);
     return {.terms = terms};
 }
 
@@ -215,8 +219,10 @@ Ledger::Ledger(const Texts& texts) {
 
     for (const int item : RecordFromJson<RewardListDataItem>(texts.at(Key::UserData_RewardList)).RewardItems)
         Add(goods.stacked, item);
-    for (const auto& [slot, record] : RecordFromJson<BoardDataItem>(texts.at(Key::UserData_Board)).SlotData)
+    for (const auto& [slot, record] : RecordFromJson<BoardDataItem>(texts.at(Key::UserData_Board)).SlotData) {
         Add(goods.items, ItemOwnedIn(*record));
+        if (!record->IsEmpty()) onBoard.insert(record->UID);
+    }
     for (const auto& stored : RecordFromJson<InventoryDataItem>(texts.at(Key::UserData_Inventory)).InventoryWithItem)
         Add(goods.items, stored.slotDataItem->ItemIndex);
     for (const auto& [uid, tool] : RecordFromJson<CookerTable>(texts.at(Key::UserData_Cooker))) {

@@ -51,6 +51,8 @@ struct Ledger {
     explicit Ledger(const Texts& texts);
 
     Goods goods;
+    /// The UIDs of the items on the board.
+    std::set<std::string> onBoard;
     /// Apart from the goods, because time alone changes it.
     int energy = 0;
     int64_t endlessEnergyEnd = 0;

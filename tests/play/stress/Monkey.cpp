@@ -28,9 +28,8 @@ int ItemAt(int slot) {
 
 void Monkey::Act() {
     static constexpr std::pair<int, void (Monkey::*)()> kPercentages[] = {
-        {48, &Monkey::PressButton}, {22, &Monkey::PlayOnBoard}, {8, &Monkey::TapAnywhere},
-        {12, &Monkey::DragAnywhere}, {4, &Monkey::TurnWheel},   {2, &Monkey::PressBack},
-        {2, &Monkey::SwitchAway},   {2, &Monkey::ChangeClock},
+        {48, &Monkey::PressButton}, {22, &Monkey::PlayOnBoard}, {8, &Monkey::TapAnywhere}, {12, &Monkey::DragAnywhere},
+        {4, &Monkey::TurnWheel},    {2, &Monkey::PressBack},    {2, &Monkey::SwitchAway},  {2, &Monkey::ChangeClock},
     };
     int roll = random_.Range(0, 100);
     for (const auto& [percentage, action] : kPercentages) {
@@ -63,7 +62,8 @@ void Monkey::PlayOnBoard() {
     const auto anySlot = [&] { return random_.Range(0, BoardDataItem::kSlotCount); };
     int from = anySlot(), to = anySlot();
     for (int tries = 0; tries < 4 && ItemAt(from) == -1; ++tries) from = anySlot();
-    for (int tries = OneIn(2) ? 100 : 0; tries > 0 && (to == from || ItemAt(to) != ItemAt(from)); --tries) to = anySlot();
+    for (int tries = OneIn(2) ? 100 : 0; tries > 0 && (to == from || ItemAt(to) != ItemAt(from)); --tries)
+        to = anySlot();
 
     if (OneIn(2)) {
         Note(fmt::format("tap item {} in cell {}", ItemAt(from), from));
@@ -71,8 +71,8 @@ void Monkey::PlayOnBoard() {
     }
     const bool stores = OneIn(8);
     Note(fmt::format("drag item {} from cell {} to {}", ItemAt(from), from, stores ? -1 : to));
-    Drag(Autoplayer::CellPosition(from),
-         stores ? Driver::PositionOf(*DataStack_InGame::Current()->InventoryButtonPanel) : Autoplayer::CellPosition(to));
+    Drag(Autoplayer::CellPosition(from), stores ? Driver::PositionOf(*DataStack_InGame::Current()->InventoryButtonPanel)
+                                                : Autoplayer::CellPosition(to));
 }
 
 void Monkey::TapAnywhere() {

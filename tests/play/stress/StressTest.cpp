@@ -62,13 +62,14 @@ private:
             ADD_FAILURE() << error.what();
         }
         Log::SetPrintLevel(LogLevel::Info);
-        if (HasFailure() && monkey_) ADD_FAILURE() << "After:\n" << monkey_->Trail() << "On the screen:\n" << Play().DescribeUi();
+        if (HasFailure() && monkey_)
+            ADD_FAILURE() << "After:\n" << monkey_->Trail() << "On the screen:\n" << Play().DescribeUi();
         if (monkey_) Report();
     }
 
     void Report() const {
-        fmt::print("seed {}: {} actions, {} frames, {} kills, {} checks, {} buttons, receipts {}\n", GetParam(), actions_,
-                   frames_, kills_, checks_, monkey_->Presses().size(), auditor_.Tally());
+        fmt::print("seed {}: {} actions, {} frames, {} kills, {} checks, {} buttons, receipts {}\n", GetParam(),
+                   actions_, frames_, kills_, checks_, monkey_->Presses().size(), auditor_.Tally());
         if (!std::getenv("STRESS_LIST_BUTTONS")) return;
         for (const auto& [path, count] : monkey_->Presses()) fmt::print("pressed {} {}\n", count, path);
     }
@@ -100,8 +101,8 @@ private:
         UserDataItem& user = *Player().UserData->userDataItem;
         user.EnergyTutorialDone = user.BubbleTutorialDone = user.ShopTutorialDone = user.InventoryTutorialDone =
             user.SellTutorialDone = user.ChestTutorialDone = false;
-        for (auto* steps : {&user.CompletedBubbleTutorial, &user.CompletedInventoryTutorial, &user.CompletedSellTutorial,
-                            &user.CompletedChestTutorial})
+        for (auto* steps : {&user.CompletedBubbleTutorial, &user.CompletedInventoryTutorial,
+                            &user.CompletedSellTutorial, &user.CompletedChestTutorial})
             steps->clear();
         user.Gold = 600;
         user.Energy = 15;
@@ -274,8 +275,9 @@ private:
                 Autoplay(1);
                 continue;
             } else if (HasPopup() || !Player().UserData->CutScenePlayed()) {
-                // Some popups stay until the tutorial's quest is paid, or their prize is taken.
-                if (step % 4 == 3 || !TapFirstOf(kWaysOut)) Autoplay(1);
+                // Some popups stay until the tutorial's quest is paid, or come back until its sale is confirmed.
+                const bool agrees = random_.Range(0, 4) == 0;
+                if (!(agrees ? TapFirstOf({"ButtonTwo"}) : TapFirstOf(kWaysOut))) Autoplay(1);
             } else if (TapFirstOf({"CloseButton"})) {
             } else if (Scene()->IsInventoryOpening) {
                 Autoplay(1);
@@ -284,14 +286,14 @@ private:
             }
             Settle();
         }
-        throw std::runtime_error(fmt::format("There is no way to {}. {} popups are open, and tutorial step {} is {}.", goal,
-                                             BackButtonManager::Instance()->PopupCount(),
+        throw std::runtime_error(fmt::format("There is no way to {}. {} popups are open, and tutorial step {} is {}.",
+                                             goal, BackButtonManager::Instance()->PopupCount(),
                                              CommonUIHelper::Instance()->GetCurrentTutorialIndex(),
                                              IsTeaching() ? "showing" : "closed"));
     }
 
-    static constexpr std::string_view kWaysOut[] = {"Skip", "Cancel", "CloseButton", "Close", "ButtonOne", "Continue",
-                                                    "Claim", "Confirm", "Dim"};
+    static constexpr std::string_view kWaysOut[] = {"Skip",     "Cancel", "CloseButton", "Close", "ButtonOne",
+                                                    "Continue", "Claim",  "Confirm",     "Dim"};
 
     /// The top-most reachable button with the first of these names that there is; "Parent/" narrows it down.
     bool TapFirstOf(std::span<const std::string_view> names) {
