@@ -1,14 +1,9 @@
 // Library headers that nearly every source file needs; compiled once for each target.
 #pragma once
 
-// libstdc++ 12 builds stable_sort on a function that it has deprecated itself, and clang blames the caller.
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wdeprecated-declarations"
-#include <algorithm>
-#pragma clang diagnostic pop
-
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <coroutine>

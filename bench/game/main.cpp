@@ -192,7 +192,7 @@ void MeasureGrowth(const fs::path& folder) {
     Session session(folder / "long", {.showEvery = 20 * Driver::kFramesPerSecond, .composesUnshown = false});
     std::vector<double> resident;
     for (int hour = 1; hour <= kHours; ++hour) {
-        const auto isOver = [&] { return Time::UnscaledNow() >= hour * kHour; };
+        const auto isOver = [&] { return Time::Now() >= hour * kHour; };
         Autoplayer(session.Play()).PlayUntil([&] { return isOver() || Autoplayer::HasFinished(); });
         while (!isOver()) {
             EnterView(session.Play(), !DataStack_InGame::Current()->IsIngame);

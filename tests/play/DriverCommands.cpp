@@ -6,9 +6,11 @@
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/base/TextFile.h"
+#include "engine/input/Input.h"
 #include "tests/play/Driver.h"
 #include "tests/play/autoplay/Autoplayer.h"
 
@@ -35,9 +37,8 @@ public:
 
     std::vector<double> Numbers(size_t count) const {
         std::vector<double> numbers;
-        for (const std::string_view word : SplitFields(rest_, ' ')) {
-            if (!word.empty()) numbers.push_back(Number(word));
-        }
+        std::istringstream words{std::string(rest_)};
+        for (std::string word; words >> word;) numbers.push_back(Number(word));
         if (numbers.size() != count) throw std::invalid_argument(fmt::format("{} needs {} number(s)", name, count));
         return numbers;
     }
@@ -63,6 +64,15 @@ private:
 
     std::string_view rest_;
 };
+
+/// Forgives the case of the keys that the game reacts to, since a misspelt one would silently do nothing.
+std::string KeyNamed(const std::string& name) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    for (const std::string_view key : {Key::Escape, Key::Return, Key::Backspace}) {
+        if (std::ranges::equal(name, key, {}, lower, lower)) return std::string(key);
+    }
+    return name;
+}
 
 Json Elements(const Driver& driver) {
     Json elements = Json::array();
@@ -97,7 +107,7 @@ void Execute(Driver& driver, const Command& command, Json& answer) {
     } else if (name == "wheel") {
         driver.Wheel(static_cast<float>(command.Numbers(1)[0]));
     } else if (name == "key") {
-        driver.Key(command.Text());
+        driver.Key(KeyNamed(command.Text()));
     } else if (name == "type") {
         driver.Type(command.Text());
     } else if (name == "focus") {

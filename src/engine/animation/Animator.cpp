@@ -57,11 +57,6 @@ std::string_view Animator::CurrentState() const {
     return current_ ? std::string_view(current_->name_) : "";
 }
 
-float Animator::NormalizedTime() const {
-    if (!current_) return 0;
-    return finished_ || current_->duration_ <= 0 ? 1 : Clamp01(time_ / current_->duration_);
-}
-
 void Animator::OnEnable() {
     AnimationSystem::Add(*this, [this](float seconds) { Step(seconds); });
     if (!states_.empty()) Enter(&states_.front(), 0);
@@ -84,7 +79,7 @@ void Animator::Step(float seconds) {
     if (!current_ || finished_) return;
 
     const AnimationClip& clip = *current_;
-    time_ += seconds * speed_;
+    time_ += seconds;
     clip.Sample(std::min(time_, clip.duration_));
     if (!FireDueEvents() || time_ + kTimeTolerance < clip.duration_) return;
 

@@ -29,9 +29,6 @@ public:
 
     /// Empty before the first activation.
     std::string_view CurrentState() const;
-    /// The fraction of the current state that has been played; 1 when it is over.
-    float NormalizedTime() const;
-    void SetSpeed(float speed) { speed_ = speed; }
 
 protected:
     void OnEnable() override;
@@ -47,7 +44,6 @@ private:
     std::vector<std::pair<std::string, std::string>> triggers_;
     Ptr<const AnimationClip> current_;
     float time_ = 0;
-    float speed_ = 1;
     size_t nextEvent_ = 0;
     int entries_ = 0;
     bool finished_ = false;

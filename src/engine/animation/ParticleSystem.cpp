@@ -30,17 +30,6 @@ void ParticleSystem::Play() {
     for (const auto& system : GetNode().GetComponentsInChildren<ParticleSystem>()) system->Restart();
 }
 
-void ParticleSystem::Stop() {
-    for (const auto& system : GetNode().GetComponentsInChildren<ParticleSystem>()) system->emitting_ = false;
-}
-
-void ParticleSystem::Clear() {
-    for (const auto& system : GetNode().GetComponentsInChildren<ParticleSystem>(true)) {
-        system->particles_.clear();
-        system->playing_ = system->emitting_ = false;
-    }
-}
-
 void ParticleSystem::OnEnable() {
     Graphic::OnEnable();
     if (settings.playOnEnable) Restart();

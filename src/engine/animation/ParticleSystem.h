@@ -49,7 +49,7 @@ struct ParticleSettings {
     Blend blend = Blend::Normal;
 };
 
-/// Emits short-lived sprites and draws them on the canvas. Playing and stopping reach the systems below it too, so
+/// Emits short-lived sprites and draws them on the canvas. Playing reaches the systems below it too, so
 /// an effect of several kinds of particle acts as one.
 class ParticleSystem : public Graphic {
 public:
@@ -57,12 +57,7 @@ public:
 
     /// Starts emitting from the beginning. Does nothing while the node is inactive.
     void Play();
-    /// Emits no more; the living particles run out.
-    void Stop();
-    /// Stops and removes the living particles, without raising `stopped`.
-    void Clear();
     bool IsPlaying() const { return playing_; }
-    int ParticleCount() const { return static_cast<int>(particles_.size()); }
     /// Bends the path of every particle so that it dies at the target.
     void AttractTo(Ref<Node> target) { attractor_ = std::move(target); }
 

@@ -25,10 +25,7 @@ struct TweenState {
     /// Shows the state at `time` since the tween was made. Time only moves forward.
     void Seek(double time) {
         if (!IsActive() || time + kTimeTolerance < delay) return;
-        if (!std::exchange(started, true)) {
-            if (begin) begin();
-            if (onStart) onStart();
-        }
+        if (!std::exchange(started, true) && begin) begin();
         const bool finished = time + kTimeTolerance >= Length();
         if (finished || duration <= 0) {
             Show(std::max(loops, 1) - 1, 1);
@@ -49,7 +46,7 @@ struct TweenState {
         }
         SeekSteps(fraction * duration);
         if (!apply || !IsActive()) return;
-        const auto t = static_cast<float>(loopType == LoopType::Yoyo && cycle % 2 == 1 ? 1 - fraction : fraction);
+        const auto t = static_cast<float>(fraction);
         apply(curve ? curve(t) : Evaluate(ease, t));
     }
 
@@ -68,14 +65,13 @@ struct TweenState {
     Lifetime target;
     std::function<void(float)> apply;
     std::function<float(float)> curve;
-    Action begin, onStart, onUpdate, onComplete;
+    Action begin, onUpdate, onComplete;
     std::vector<Step> steps;
-    double duration = 0, delay = 0, elapsed = 0, lastAppendedAt = 0;
+    double duration = 0, delay = 0, elapsed = 0;
     int64_t cycle = 0;
     int loops = 1;
     Ease ease = Ease::OutQuad;
-    LoopType loopType = LoopType::Restart;
-    bool unscaled = false, started = false, ended = false, inSequence = false;
+    bool started = false, ended = false, inSequence = false;
 };
 
 namespace {
@@ -94,7 +90,7 @@ private:
         for (size_t i = 0, count = running.size(); i < count; ++i) {
             const auto tween = running[i];
             if (tween->inSequence) continue;
-            tween->elapsed += tween->unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+            tween->elapsed += Time::DeltaTime();
             try {
                 tween->Seek(tween->elapsed);
             } catch (const std::exception& error) {
@@ -163,19 +159,8 @@ Tween Tween::SetDelay(double seconds) const {
     return *this;
 }
 
-Tween Tween::SetLoops(int count, LoopType type) const {
+Tween Tween::SetLoops(int count) const {
     Assign(state_, &TweenState::loops, count);
-    Assign(state_, &TweenState::loopType, type);
-    return *this;
-}
-
-Tween Tween::SetUnscaled() const {
-    Assign(state_, &TweenState::unscaled, true);
-    return *this;
-}
-
-Tween Tween::OnStart(Action callback) const {
-    Assign(state_, &TweenState::onStart, std::move(callback));
     return *this;
 }
 
@@ -197,10 +182,6 @@ void Tween::Kill() const {
     Assign(state_, &TweenState::ended, true);
 }
 
-void Tween::Complete() const {
-    if (const auto state = state_; state && state->loops >= 0) state->Seek(state->Length());
-}
-
 Wait Tween::WaitForEnd(CancellationToken token) const {
     return WaitUntil([tween = *this] { return !tween.IsActive(); }, std::move(token));
 }
@@ -208,28 +189,16 @@ Wait Tween::WaitForEnd(CancellationToken token) const {
 Sequence::Sequence(const Object& target) : Tween(target, 0, nullptr) {}
 
 Sequence Sequence::Append(const Tween& tween) const {
-    const Shared state(state_);
-    state->lastAppendedAt = state->duration;
-    return Join(tween);
-}
-
-Sequence Sequence::Join(const Tween& tween) const {
-    return Insert(Shared(state_)->lastAppendedAt, tween);
-}
-
-Sequence Sequence::Insert(double at, const Tween& tween) const {
     const Shared state(state_), step(tween.state_);
     step->inSequence = true;
     step->loops = std::max(step->loops, 1);
-    state->steps.push_back({at, tween.state_});
-    state->duration = std::max(state->duration, at + step->Length());
+    state->steps.push_back({state->duration, tween.state_});
+    state->duration += step->Length();
     return *this;
 }
 
 Sequence Sequence::AppendInterval(double seconds) const {
-    const Shared state(state_);
-    state->lastAppendedAt = state->duration;
-    state->duration += seconds;
+    Shared(state_)->duration += seconds;
     return *this;
 }
 
@@ -245,18 +214,8 @@ void KillTweens(const Object& target) {
     }
 }
 
-bool IsTweening(const Object& target) {
-    return std::ranges::any_of(Engine::System<TweenSystem>().running, [&](const auto& tween) {
-        return tween->target == target.GetLifetime() && tween->IsActive();
-    });
-}
-
 Tween TweenMove(Node& node, Vec3 position, double seconds) {
     return TweenProperty(node, &Node::Position, &Node::SetPosition, position, seconds);
-}
-
-Tween TweenLocalMove(Node& node, Vec3 position, double seconds) {
-    return TweenProperty(node, &Node::LocalPosition, &Node::SetLocalPosition, position, seconds);
 }
 
 Tween TweenAnchoredPosition(Node& node, Vec2 position, double seconds) {
@@ -275,17 +234,8 @@ Tween TweenScale(Node& node, float scale, double seconds) {
     return TweenScale(node, Vec3(scale), seconds);
 }
 
-Tween TweenRotation(Node& node, float degrees, double seconds) {
-    return TweenProperty(node, &Node::LocalRotation, &Node::SetLocalRotation, degrees, seconds);
-}
-
 Tween TweenPunchScale(Node& node, Vec3 punch, double seconds, int vibrato, float elasticity) {
     return TweenOffset(node, &Node::LocalScale, &Node::SetLocalScale,
-                       Ringing(punch, SwingCount(vibrato, seconds), elasticity), seconds);
-}
-
-Tween TweenPunchPosition(Node& node, Vec3 punch, double seconds, int vibrato, float elasticity) {
-    return TweenOffset(node, &Node::LocalPosition, &Node::SetLocalPosition,
                        Ringing(punch, SwingCount(vibrato, seconds), elasticity), seconds);
 }
 

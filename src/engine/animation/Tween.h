@@ -13,8 +13,6 @@ namespace engine {
 class Node;
 struct TweenState;
 
-enum class LoopType { Restart, Yoyo };
-
 /// A handle to a running change of a value: `co_await TweenScale(node, 1.2f, 0.3).SetEase(Ease::OutBack)`.
 ///
 /// A tween starts by itself in the next animation phase, reads its start value then, and goes on while its target is
@@ -31,16 +29,12 @@ public:
     Tween SetEase(Ease ease) const;
     Tween SetEase(std::function<float(float)> curve) const;
     Tween SetDelay(double seconds) const;
-    Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
-    Tween SetUnscaled() const;
-    Tween OnStart(Action callback) const;
+    Tween SetLoops(int count) const;
     Tween OnUpdate(Action callback) const;
     Tween OnComplete(Action callback) const;
 
     bool IsActive() const;
     void Kill() const;
-    /// Jumps to the end and runs the completion callback.
-    void Complete() const;
 
     Wait WaitForEnd(CancellationToken token = {}) const;
     Wait operator co_await() const { return WaitForEnd(); }
@@ -51,24 +45,18 @@ protected:
 };
 
 /// Tweens and callbacks on one time line. A tween that is added runs only as a part of the sequence.
-/// Loops of a sequence always restart.
 class Sequence : public Tween {
 public:
     Sequence() = default;
     explicit Sequence(const Object& target);
 
-    /// After everything so far.
     Sequence Append(const Tween& tween) const;
-    /// Together with what was appended last.
-    Sequence Join(const Tween& tween) const;
-    Sequence Insert(double at, const Tween& tween) const;
     Sequence AppendInterval(double seconds) const;
     Sequence AppendCallback(Action callback) const;
 };
 
 /// Kills the tweens and sequences of this very object: a node's and its components' are separate.
 void KillTweens(const Object& target);
-bool IsTweening(const Object& target);
 
 /// Tweens any number, vector or colour from what `get` answers at the start.
 template <class T, class Getter, class Setter>
@@ -80,16 +68,13 @@ Tween TweenValue(const Object& target, Getter get, Setter set, T end, double sec
 
 /// In the world.
 Tween TweenMove(Node& node, Vec3 position, double seconds);
-Tween TweenLocalMove(Node& node, Vec3 position, double seconds);
 Tween TweenAnchoredPosition(Node& node, Vec2 position, double seconds);
 Tween TweenSizeDelta(Node& node, Vec2 sizeDelta, double seconds);
 Tween TweenScale(Node& node, Vec3 scale, double seconds);
 Tween TweenScale(Node& node, float scale, double seconds);
-Tween TweenRotation(Node& node, float degrees, double seconds);
 /// Swings out by `punch` and rings back to where it began. `vibrato` is the number of swings a second;
 /// `elasticity`, 0 to 1, is how far it swings to the opposite side.
 Tween TweenPunchScale(Node& node, Vec3 punch, double seconds, int vibrato = 10, float elasticity = 1);
-Tween TweenPunchPosition(Node& node, Vec3 punch, double seconds, int vibrato = 10, float elasticity = 1);
 /// Jitters around the local position with fading strength and ends where it began.
 Tween TweenShakePosition(Node& node, float strength, double seconds, int vibrato = 10);
 

@@ -9,10 +9,6 @@ namespace {
 /// Sixty steps of 1/60 s must make a second, whichever way their sum was rounded.
 constexpr double kTimeTolerance = 1e-7;
 
-Wait UntilElapsed(double (*clock)(), double seconds, CancellationToken token) {
-    return {[clock, end = clock() + seconds - kTimeTolerance] { return clock() >= end; }, std::move(token)};
-}
-
 }  // namespace
 
 void Wait::await_resume() const {
@@ -37,16 +33,8 @@ Wait NextFrame(CancellationToken token) {
     return {nullptr, std::move(token)};
 }
 
-Wait DelayFrames(int frames, CancellationToken token) {
-    return {[end = Time::FrameCount() + frames] { return Time::FrameCount() >= end; }, std::move(token)};
-}
-
 Wait Delay(double seconds, CancellationToken token) {
-    return UntilElapsed(Time::Now, seconds, std::move(token));
-}
-
-Wait DelayUnscaled(double seconds, CancellationToken token) {
-    return UntilElapsed(Time::UnscaledNow, seconds, std::move(token));
+    return {[end = Time::Now() + seconds - kTimeTolerance] { return Time::Now() >= end; }, std::move(token)};
 }
 
 Wait WaitUntil(std::function<bool()> condition, CancellationToken token) {
@@ -55,18 +43,6 @@ Wait WaitUntil(std::function<bool()> condition, CancellationToken token) {
 
 Wait EndOfFrame() {
     return {nullptr, {}, ResumePoint::EndOfFrame};
-}
-
-Task<> WhenAll(std::vector<Task<>> tasks) {
-    std::exception_ptr firstError;
-    for (const Task<>& task : tasks) {
-        try {
-            co_await task;
-        } catch (...) {
-            if (!firstError) firstError = std::current_exception();
-        }
-    }
-    if (firstError) std::rethrow_exception(firstError);
 }
 
 }  // namespace engine

@@ -40,16 +40,11 @@ private:
 // OperationCanceled.
 
 Wait NextFrame(CancellationToken token = {});
-Wait DelayFrames(int frames, CancellationToken token = {});
-/// Scaled time.
 Wait Delay(double seconds, CancellationToken token = {});
-Wait DelayUnscaled(double seconds, CancellationToken token = {});
 /// Tests the condition once a frame, from the next frame on.
 Wait WaitUntil(std::function<bool()> condition, CancellationToken token = {});
 /// Resumes after this frame's LateUpdate hooks, with the layout settled.
 Wait EndOfFrame();
 
-/// Ends when all have ended; rethrows the first error among them.
-Task<> WhenAll(std::vector<Task<>> tasks);
 
 }  // namespace engine

@@ -139,7 +139,7 @@ void Mixer::Mix(std::span<float> output) {
 void Mixer::EndFrame() {
     const std::scoped_lock lock(mutex_);
     for (Voice& voice : voices_) {
-        if (!voice.samples) voice.Advance(Time::UnscaledDeltaTime() * AudioClip::kSampleRate);
+        if (!voice.samples) voice.Advance(Time::DeltaTime() * AudioClip::kSampleRate);
     }
     std::erase_if(voices_, [](const Voice& voice) { return voice.position >= voice.length; });
 }

@@ -38,6 +38,9 @@ public:
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         } else if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
             throw std::runtime_error("there is no display to open a window on");
+        } else if (!SDL_getenv("WAYLAND_DISPLAY")) {
+            // Falling back on Wayland would only add that library's complaint to ours.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
     }

@@ -110,6 +110,12 @@ void EventSystem::Release(Vec2 position) {
     Send(std::exchange(dragged_, {}), &IEndDragHandler::OnEndDrag, event_);
 }
 
+void EventSystem::Cancel() {
+    clickable_ = nullptr;
+    event_.dragging = true;
+    Release(event_.pressPosition);
+}
+
 void EventSystem::Scroll(Vec2 position, float notches) {
     event_ = {.position = position, .scrollDelta = notches};
     Aim(position);

@@ -25,6 +25,8 @@ public:
     void Press(Vec2 position);
     void Move(Vec2 position);
     void Release(Vec2 position);
+    /// Ends the press as a drag that came back to where it began, so that nothing is tapped or dropped.
+    void Cancel();
     void Scroll(Vec2 position, float notches);
     void PressKey(std::string_view key);
     void Type(std::string_view text);

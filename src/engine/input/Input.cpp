@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/input/EventSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 
 namespace engine {
@@ -16,12 +17,17 @@ constexpr float kPinchSharePerFrame = 0.25f;
 constexpr float kPinchGap = 600;
 
 struct Event {
-    enum class Type { Move, Down, Up, Wheel, Key, KeyUp, Text };
+    enum class Type { Move, Down, Up, Cancel, Wheel, Key, KeyUp, Text };
     Type type;
     Vec2 position;
     float notches = 0;
     std::string text;
 };
+
+/// The bars beside the screen are covered by no popup's dim, so a press there must not reach the world.
+bool IsOnScreen(Vec2 position) {
+    return position == glm::clamp(position, Vec2(0), Screen::Size());
+}
 
 class InputState {
 public:
@@ -40,10 +46,13 @@ public:
 private:
     void RunFrame() {
         const Vec2 before = position;
-        down = up = false;
+        down = up = cancelled_ = false;
         wheel = 0;
         keys.clear();
         touches.clear();
+        // The release of a press may never come once another window has the focus.
+        const bool hasFocus = Engine::Current().HasFocus();
+        if (std::exchange(hadFocus_, hasFocus) && !hasFocus) queue.push_back({Event::Type::Cancel});
         if (queue.empty() && !held && pinchBacklog_ == 0) return;
 
         TakePointerEvents();
@@ -64,13 +73,14 @@ private:
                 case Event::Type::Move: position = event.position; break;
                 case Event::Type::Down:
                     position = event.position;
-                    down = !std::exchange(held, true);
+                    down = IsOnScreen(position) && !std::exchange(held, true);
                     break;
                 case Event::Type::Up:
                     position = event.position;
                     up = std::exchange(held, false);
                     break;
-                case Event::Type::Wheel: wheel += event.notches; break;
+                case Event::Type::Cancel: up = cancelled_ = std::exchange(held, false); break;
+ case Event::Type::Wheel: if (IsOnScreen(position)) wheel += event.notches; break;
                 case Event::Type::Key:
                     keys.push_back(event.text);
                     heldKeys.insert(event.text);
@@ -106,13 +116,14 @@ private:
         } else if (moved && (held || up)) {
             events.Move(position);
         }
-        if (up) events.Release(position);
+        if (cancelled_) { events.Cancel(); } else if (up) { events.Release(position); }
         for (const std::string& key : keys) events.PressKey(key);
         if (!typed_.empty()) events.Type(std::exchange(typed_, {}));
     }
 
     std::string typed_;
     float pinchBacklog_ = 0;
+    bool hadFocus_ = Engine::Current().HasFocus(), cancelled_ = false;
 };
 
 InputState& State() {
@@ -157,22 +168,6 @@ Vec2 Input::PointerPosition() {
     return State().position;
 }
 
-bool Input::PointerDown() {
-    return State().down;
-}
-
-bool Input::PointerUp() {
-    return State().up;
-}
-
-bool Input::PointerHeld() {
-    return State().held;
-}
-
-float Input::Wheel() {
-    return State().wheel;
-}
-
 bool Input::KeyDown(std::string_view key) {
     const auto& keys = State().keys;
     return std::ranges::find(keys, key) != keys.end();
@@ -188,10 +183,6 @@ int Input::TouchCount() {
 
 Touch Input::GetTouch(int index) {
     return State().touches.at(static_cast<size_t>(index));
-}
-
-bool Input::MultiTouchEnabled() {
-    return State().multiTouch;
 }
 
 void Input::SetMultiTouchEnabled(bool enabled) {

@@ -25,7 +25,8 @@ struct Touch {
 /// The pointer and the keys. Positions are logical pixels from the lower left corner.
 ///
 /// The host feeds events at any time. They are queued and take effect in a frame's input phase, at most one press or
-/// release in each frame, so that none is lost however quickly they come.
+/// release in each frame, so that none is lost however quickly they come. A press beside the screen is ignored, and
+/// losing the focus cancels the press that is under way.
 class Input {
 public:
     // For the host.
@@ -43,10 +44,6 @@ public:
 
     // For the game: the state of this frame.
     static Vec2 PointerPosition();
-    static bool PointerDown();
-    static bool PointerUp();
-    static bool PointerHeld();
-    static float Wheel();
     static bool KeyDown(std::string_view key);
     static bool KeyHeld(std::string_view key);
 
@@ -55,7 +52,6 @@ public:
     static int TouchCount();
     /// Throws for an index out of range.
     static Touch GetTouch(int index);
-    static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
 };
 

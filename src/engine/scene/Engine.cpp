@@ -72,8 +72,7 @@ void Engine::On(FramePhase phase, Action handler) {
 void Engine::RunFrame(double seconds) {
     if (hasQuit_) return;
     ++frameCount_;
-    unscaledTime_ += unscaledDeltaTime_ = seconds;
-    time_ += deltaTime_ = seconds * timeScale_;
+    time_ += deltaTime_ = seconds;
     Scheduler& scheduler = System<Scheduler>();
 
     RunPhase(FramePhase::Begin);

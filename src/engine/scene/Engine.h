@@ -134,7 +134,7 @@ private:
     std::deque<SceneRequest> sceneRequests_;
     std::vector<std::string> loadedScenes_;
 
-    double deltaTime_ = 0, unscaledDeltaTime_ = 0, time_ = 0, unscaledTime_ = 0, timeScale_ = 1, fixedBacklog_ = 0;
+    double deltaTime_ = 0, time_ = 0, fixedBacklog_ = 0;
     int64_t frameCount_ = 0;
     bool hasFocus_ = true, quitRequested_ = false, hasQuit_ = false;
 };
@@ -145,13 +145,9 @@ public:
     static double DeltaTime() { return Engine::Current().deltaTime_; }
     /// The same for arithmetic on positions and colours.
     static float Delta() { return static_cast<float>(DeltaTime()); }
-    static double UnscaledDeltaTime() { return Engine::Current().unscaledDeltaTime_; }
-    /// Scaled time since the engine started.
+    /// Since the engine started.
     static double Now() { return Engine::Current().time_; }
-    static double UnscaledNow() { return Engine::Current().unscaledTime_; }
     static int64_t FrameCount() { return Engine::Current().frameCount_; }
-    static double Scale() { return Engine::Current().timeScale_; }
-    static void SetScale(double scale) { Engine::Current().timeScale_ = scale; }
 };
 
 }  // namespace engine

@@ -28,7 +28,6 @@ void TextLayout::AppendOutline(Mesh& mesh, const Rect& box, const TextPaint& pai
     const FontMaterial& material = *paint.material;
     const Color color = material.outlineColor.WithAlpha(material.outlineColor.a * paint.color.a);
     for (const PlacedGlyph& placed : glyphs_) {
-        if (placed.character >= paint.visibleCharacters) continue;
         const Glyph& outline = placed.glyph->Outlined(material.outlineWidth);
         const Vec2 position = LineOrigin(placed.line, box, paint.verticalAnchor) + placed.position;
         if (material.shadowDrop != 0)
@@ -39,7 +38,6 @@ void TextLayout::AppendOutline(Mesh& mesh, const Rect& box, const TextPaint& pai
 
 void TextLayout::AppendGlyphs(Mesh& mesh, const Rect& box, const TextPaint& paint) const {
     for (const PlacedGlyph& placed : glyphs_) {
-        if (placed.character >= paint.visibleCharacters) continue;
         const Color color = placed.color ? placed.color->WithAlpha(placed.color->a * paint.color.a) : paint.color;
         AppendGlyph(mesh, *placed.glyph, LineOrigin(placed.line, box, paint.verticalAnchor) + placed.position, color);
     }

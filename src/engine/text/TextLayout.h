@@ -1,6 +1,5 @@
 #pragma once
 
-#include <climits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -40,8 +39,6 @@ struct TextPaint {
     Ptr<const FontMaterial> material;
     /// Where the text lies in a box of another height: 1 at the top, 0 at the bottom.
     float verticalAnchor = 0.5f;
-    /// For typewriter text; tags do not count.
-    int visibleCharacters = INT_MAX;
 };
 
 /// A text shaped and broken into lines. Layouts are cached and need no window; each glyph is rasterised once, when
@@ -61,7 +58,6 @@ public:
     /// After auto-sizing.
     float FontSize() const { return fontSize_; }
     int LineCount() const { return static_cast<int>(lineWidths_.size()); }
-    int CharacterCount() const { return characterCount_; }
 
     /// Adds the outline and then the glyphs, aligned in `box`.
     void AppendTo(Mesh& mesh, const Rect& box, const TextPaint& paint) const;
@@ -78,7 +74,6 @@ private:
         /// On the baseline, from the line's left end and the text's top.
         Vec2 position;
         int line = 0;
-        int character = 0;
         std::optional<Color> color;
     };
 
@@ -90,7 +85,6 @@ private:
     Vec2 size_{0, 0};
     float fontSize_ = 0;
     TextAlign align_ = TextAlign::Center;
-    int characterCount_ = 0;
 };
 
 }  // namespace engine

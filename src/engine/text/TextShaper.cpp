@@ -19,10 +19,6 @@ std::string ValidUtf8(const std::string& text) {
     return Owned<char, g_free>(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()))).get();
 }
 
-int CharactersBefore(const std::string& text, size_t byte) {
-    return static_cast<int>(g_utf8_strlen(text.c_str(), static_cast<gssize>(byte)));
-}
-
 float LargestScale(const RichText& rich, const PangoLayoutLine& line) {
     float scale = rich.SpanAt(static_cast<size_t>(line.start_index)).scale;
     for (const GSList* run = line.runs; run; run = run->next) {
@@ -128,7 +124,6 @@ TextLayout TextShaper::Arrange(const RichText& rich, const Request& request, flo
     TextLayout layout;
     layout.fontSize_ = fontSize;
     layout.align_ = request.style.align;
-    layout.characterCount_ = CharactersBefore(rich.text, rich.text.size());
     float top = 0;
     for (const GSList* entry = pango_layout_get_lines_readonly(pango_.get()); entry; entry = entry->next) {
         const auto& line = *static_cast<const PangoLayoutLine*>(entry->data);
@@ -155,7 +150,7 @@ float TextShaper::PlaceLine(TextLayout& layout, const RichText& rich, const Pang
             if (glyph.Box().IsEmpty()) continue;
             const auto byte = static_cast<size_t>(run.item->offset + run.glyphs->log_clusters[i]);
             layout.glyphs_.push_back(
-                {&glyph, position, layout.LineCount(), CharactersBefore(rich.text, byte), rich.SpanAt(byte).color});
+                {&glyph, position, layout.LineCount(), rich.SpanAt(byte).color});
         }
     }
     return pen;

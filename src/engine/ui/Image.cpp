@@ -48,11 +48,6 @@ Image& Image::SetBorderScale(float scale) {
     return *this;
 }
 
-Image& Image::SetNativeSize() {
-    if (sprite_) GetNode().SetSize(sprite_.Size());
-    return *this;
-}
-
 Image& Image::SetFill(FillFrom from, float amount) {
     Change(fillFrom_, from);
     SetFillAmount(amount);

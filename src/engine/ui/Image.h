@@ -30,8 +30,6 @@ public:
     Image& SetPreserveAspect(bool preserve = true);
     /// Draws the nine-slice borders, or the tiles, at this multiple of their size.
     Image& SetBorderScale(float scale);
-    /// Gives the node the sprite's size.
-    Image& SetNativeSize();
 
     /// An image of any type is cut off at its fill amount, which is clamped to 0..1 and is 1 at first.
     Image& SetFill(FillFrom from, float amount = 1);

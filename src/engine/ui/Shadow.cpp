@@ -7,16 +7,6 @@ void Shadow::SetEffectColor(Color color) {
     SetVerticesDirty();
 }
 
-void Shadow::SetEffectDistance(Vec2 distance) {
-    distance_ = distance;
-    SetVerticesDirty();
-}
-
-void Shadow::SetUseGraphicAlpha(bool use) {
-    useGraphicAlpha_ = use;
-    SetVerticesDirty();
-}
-
 void Shadow::ModifyMesh(Mesh& mesh) {
     PushCopyBehind(mesh.vertices, mesh.vertices.size(), distance_);
 }
@@ -26,7 +16,7 @@ void Shadow::PushCopyBehind(std::vector<Vertex>& vertices, size_t count, Vec2 of
         vertices.push_back(vertices[i]);
         Vertex& copy = vertices[i];
         copy.position += offset;
-        copy.color = useGraphicAlpha_ ? color_.WithAlpha(color_.a * copy.color.a) : color_;
+        copy.color = color_.WithAlpha(color_.a * copy.color.a);
     }
 }
 

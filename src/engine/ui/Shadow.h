@@ -13,10 +13,6 @@ public:
     Color EffectColor() const { return color_; }
     void SetEffectColor(Color color);
     Vec2 EffectDistance() const { return distance_; }
-    void SetEffectDistance(Vec2 distance);
-    /// Whether the copy fades with the graphic's own alpha.
-    bool UseGraphicAlpha() const { return useGraphicAlpha_; }
-    void SetUseGraphicAlpha(bool use);
 
     void ModifyMesh(Mesh& mesh) override;
 
@@ -27,7 +23,6 @@ protected:
 private:
     Color color_;
     Vec2 distance_;
-    bool useGraphicAlpha_ = true;
 };
 
 /// Four shadows, one towards each corner. Texts look better with the outline of their font material.

@@ -34,10 +34,6 @@ Text& Text::SetFont(Ptr<const Font> font) {
     return Restyle(style_.font, font);
 }
 
-Text& Text::SetWeight(FontWeight weight) {
-    return Restyle(style_.weight, weight);
-}
-
 Text& Text::SetAlignment(Vec2 alignment) {
     Change(verticalAnchor_, alignment.y);
     const TextAlign side = alignment.x < 0.5f ? TextAlign::Left : TextAlign::Right;
@@ -76,11 +72,6 @@ Text& Text::SetOutlineColor(Color color) {
     return *this;
 }
 
-Text& Text::SetVisibleCharacters(int count) {
-    Change(visibleCharacters_, count);
-    return *this;
-}
-
 float Text::PreferredWidth() const {
     // Rounded up, so that a rectangle of this width never wraps the last word.
     if (!preferredWidth_) preferredWidth_ = text_.empty() ? 0 : std::ceil(TextLayout::Measure(text_, style_).x) + 1;
@@ -116,7 +107,7 @@ std::optional<LayoutSize> Text::Measure(Axis axis) const {
 
 void Text::PopulateMesh(Mesh& mesh) {
     if (text_.empty()) return;
-    GetLayout().AppendTo(mesh, GetNode().LocalRect(), {GetColor(), &material_, verticalAnchor_, visibleCharacters_});
+    GetLayout().AppendTo(mesh, GetNode().LocalRect(), {GetColor(), &material_, verticalAnchor_});
 }
 
 }  // namespace engine

@@ -25,7 +25,6 @@ public:
     float FontSize() const { return style_.size; }
     Text& SetFontSize(float size);
     Text& SetFont(Ptr<const Font> font);
-    Text& SetWeight(FontWeight weight);
     /// One of the Anchor points: `SetAlignment(Anchor::TopLeft)`.
     Text& SetAlignment(Vec2 alignment);
     Text& SetWrap(bool wrap);
@@ -41,10 +40,6 @@ public:
     Text& SetOutline(Color color, float width = 0.12f, float shadowDrop = 0);
     Text& SetOutlineColor(Color color);
 
-    /// For typewriter text; tags do not count, and the hidden rest keeps its room.
-    int VisibleCharacters() const { return visibleCharacters_; }
-    Text& SetVisibleCharacters(int count);
-    int CharacterCount() const { return GetLayout().CharacterCount(); }
 
     /// At the full font size: the width without wrapping, and the height at the node's width.
     float PreferredWidth() const;
@@ -70,7 +65,6 @@ private:
     TextStyle style_;
     FontMaterial material_;
     float verticalAnchor_ = 0.5f;
-    int visibleCharacters_ = INT_MAX;
 
     mutable Shared<const TextLayout> layout_;
     mutable Vec2 layoutBox_;

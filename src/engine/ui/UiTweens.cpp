@@ -26,10 +26,6 @@ Tween TweenFade(CanvasGroup& group, float alpha, double seconds) {
     return TweenProperty(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, seconds);
 }
 
-Tween TweenColor(Graphic& graphic, Color color, double seconds) {
-    return TweenProperty(graphic, &Graphic::GetColor, &Graphic::SetColor, color, seconds);
-}
-
 Tween TweenFillAmount(Image& image, float amount, double seconds) {
     return TweenProperty(image, &Image::FillAmount, &Image::SetFillAmount, amount, seconds);
 }
@@ -51,14 +47,6 @@ Tween TweenScrambledDigits(Text& label, std::string text, double seconds) {
         }
         label.SetText(std::move(shown));
     });
-}
-
-Tween TweenTypewriter(Text& label, double seconds) {
-    label.SetVisibleCharacters(0);
-    const auto reveal = [&label](float t) {
-        label.SetVisibleCharacters(t >= 1 ? INT_MAX : static_cast<int>(t * static_cast<float>(label.CharacterCount())));
-    };
-    return Tween(label, seconds, reveal).SetEase(Ease::Linear);
 }
 
 }  // namespace engine

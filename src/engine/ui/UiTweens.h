@@ -10,14 +10,11 @@ namespace engine {
 
 Tween TweenFade(Graphic& graphic, float alpha, double seconds);
 Tween TweenFade(CanvasGroup& group, float alpha, double seconds);
-Tween TweenColor(Graphic& graphic, Color color, double seconds);
 Tween TweenFillAmount(Image& image, float amount, double seconds);
 Tween TweenSlider(Slider& slider, float value, double seconds);
 /// To a normalised position.
 Tween TweenScroll(ScrollRect& scroll, Vec2 position, double seconds);
 /// Reveals `text` from the left while the rest flickers through random digits.
 Tween TweenScrambledDigits(Text& label, std::string text, double seconds);
-/// Shows the label's characters one by one, at an even pace.
-Tween TweenTypewriter(Text& label, double seconds);
 
 }  // namespace engine

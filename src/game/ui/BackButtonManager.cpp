@@ -53,7 +53,7 @@ void BackButtonManager::OnApplicationQuit() {
 }
 
 Task<> BackButtonManager::QuitAfterTimeout() {
-    co_await DelayUnscaled(kUploadTimeoutSeconds);
+    co_await Delay(kUploadTimeoutSeconds);
     Quit();
 }
 

@@ -27,14 +27,13 @@ TEST_F(TextTest, OnlyKnownTagsAreTakenOut) {
     for (const auto& [source, plain] : cases) EXPECT_EQ(TextLayout::StripTags(source), plain);
 }
 
-TEST_F(TextTest, TagsAndOutlinesFadeWithTheTextAndTypingCountsCharacters) {
+TEST_F(TextTest, TagsAndOutlinesFadeWithTheText) {
     const Color base{0, 0, 1, 0.5f}, red{1, 0, 0, 0.5f}, outline{0, 1, 0, 0.5f};
     const FontMaterial material{.outlineColor = {0, 1, 0, 1}, .outlineWidth = 0.1f};
     const char* const text = "고 <color=#FF0000>b</color>c";
     EXPECT_THAT(GlyphColors(text, {.color = base}), testing::ElementsAre(base, red, base));
-    EXPECT_THAT(GlyphColors(text, {.color = base, .material = &material, .visibleCharacters = 3}),
-                testing::ElementsAre(outline, outline, base, red));
-    EXPECT_EQ(TextLayout::Of(text, {})->CharacterCount(), 4);
+    EXPECT_THAT(GlyphColors(text, {.color = base, .material = &material}),
+                testing::ElementsAre(outline, outline, outline, base, red, base));
 }
 
 TEST_F(TextTest, EveryScriptWrapsInsideItsWidth) {

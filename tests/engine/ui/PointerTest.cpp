@@ -55,6 +55,42 @@ TEST_F(PointerTest, HitsComeTopMostFirstBySortingOrderAndThenByTree) {
     EXPECT_THAT(HitsAt(kSpot), ElementsAre("Later", "Clear", "Lifted"));
 }
 
+TEST_F(PointerTest, APressOrTheWheelBesideTheScreenIsNoTouch) {
+    constexpr Vec2 kInTheBar{-50, 500};
+    AddButton(canvas_).GetNode().SetPosition({kInTheBar, 0});
+    Press(kInTheBar);
+    EXPECT_EQ(Input::TouchCount(), 0);
+    Release();
+    EXPECT_EQ(clicks_, 0);
+
+    Input::FeedWheel(1);
+    RunFrame();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(PointerTest, LosingTheFocusEndsAPressWithoutATap) {
+    const auto switchWindows = [this] {
+        for (const bool hasFocus : {false, true}) {
+            Engine::Current().SetFocus(hasFocus);
+            RunFrame();
+        }
+    };
+    Button& button = AddButton(canvas_);
+    Press(kSpot);
+    switchWindows();
+    EXPECT_FALSE(button.IsPressed());
+    Release();
+    EXPECT_EQ(clicks_, 0);
+
+    const Recorder& recorder = AddBox(canvas_, "Item", kSpot, kBox).Add<Recorder>();
+    Press(kSpot);
+    MoveTo(kSpot + kBox);
+    switchWindows();
+    MoveTo(kSpot);
+    Press(kSpot);
+    EXPECT_THAT(recorder.heard, ElementsAre("down", "begin", "drag", "dragged up", "end", "down"));
+}
+
 TEST_F(PointerTest, RaycastersGroupsAndCanvasesSwitchTouchesOff) {
     AddBox(canvas_, "Outer", kSpot, kBox);
     Node& inner = AddBox(canvas_, "Inner", kSpot, kBox);

@@ -31,9 +31,7 @@ void InputField::OnSelect() {
 }
 
 void InputField::OnDeselect() {
-    if (!std::exchange(focused_, false)) return;
-    Show();
-    onEndEdit.Raise(text_);
+    if (std::exchange(focused_, false)) Show();
 }
 
 void InputField::OnDisable() {
@@ -81,12 +79,12 @@ void InputField::Show() {
     }
     if (caret_) caret_->SetActive(focused_);
     if (focused_) caret_->SetLocalPosition({label->EndPoint() + Vec2(kCaretWidth, 0), 0});
-    blinkStart_ = Time::UnscaledNow();
+    blinkStart_ = Time::Now();
 }
 
 void InputField::Update() {
     if (!focused_ || !caret_) return;
-    caret_->SetActive(std::fmod(Time::UnscaledNow() - blinkStart_, kBlinkPeriod) < kBlinkPeriod / 2);
+    caret_->SetActive(std::fmod(Time::Now() - blinkStart_, kBlinkPeriod) < kBlinkPeriod / 2);
 }
 
 }  // namespace engine

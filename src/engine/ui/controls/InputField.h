@@ -19,12 +19,11 @@ public:
     Content content = Content::Any;
     /// In characters; 0 for no limit.
     int characterLimit = 0;
-    Signal<const std::string&> onValueChanged, onEndEdit;
+    Signal<const std::string&> onValueChanged;
 
     const std::string& GetText() const { return text_; }
     /// Raises onValueChanged when the text changes.
     void SetText(std::string text);
-    bool IsFocused() const { return focused_; }
 
     void OnSelect() override;
     void OnDeselect() override;

@@ -110,7 +110,7 @@ void ScrollRect::OnBeginDrag(const PointerEventData& event) {
 void ScrollRect::OnDrag(const PointerEventData& event) {
     if (!dragging_ || !content) return;
     const Vec2 wanted = dragStartContent_ + ToContentSpace(event.position) - dragStartPointer_;
-    const Vec2 allowed = movement == Movement::Unrestricted ? wanted : GetRange().Clamp(wanted);
+    const Vec2 allowed = GetRange().Clamp(wanted);
     Vec2 position = content->AnchoredPosition();
     for (const Axis axis : {kAxisX, kAxisY}) {
         if (!Scrolls(axis)) continue;
@@ -143,7 +143,7 @@ void ScrollRect::OnDisable() {
 
 float ScrollRect::Glide(Axis axis, float position, const Range& range, float seconds) {
     const auto limit = [&](float value) {
-        return movement == Movement::Unrestricted ? value : std::clamp(value, range.atOne[axis], range.atZero[axis]);
+        return std::clamp(value, range.atOne[axis], range.atZero[axis]);
     };
     float& speed = velocity_[axis];
     if (float& backlog = wheelBacklog_[axis]; backlog != 0) {
@@ -173,7 +173,7 @@ void ScrollRect::LateUpdate() {
     if (untouched && resting_ && velocity_ == Vec2(0) && wheelBacklog_ == Vec2(0)) return;
 
     Layout::Settle();
-    const auto seconds = static_cast<float>(Time::UnscaledDeltaTime());
+    const float seconds = Time::Delta();
     const Range range = GetRange();
     Vec2 position = content->AnchoredPosition();
     for (const Axis axis : {kAxisX, kAxisY}) {

@@ -16,7 +16,7 @@ class ScrollRect final : public Component,
                          public IEndDragHandler,
                          public IScrollHandler {
 public:
-    enum class Movement { Elastic, Clamped, Unrestricted };
+    enum class Movement { Elastic, Clamped };
 
     Ref<Node> content;
     /// The scroll view's own node when empty.

@@ -10,9 +10,8 @@ void Selectable::Awake() {
 }
 
 void Selectable::SetInteractable(bool interactable) {
-    if (std::exchange(interactable_, interactable) == interactable) return;
+    interactable_ = interactable;
     if (!interactable) Release();
-    onInteractableChanged.Raise(interactable);
 }
 
 bool Selectable::AcceptsInput() const {

@@ -16,7 +16,7 @@ public:
     void SetInteractable(bool interactable);
     /// Active, enabled and interactable, and not held back by a CanvasGroup above.
     bool AcceptsInput() const;
-    /// How grey it is drawn while not interactable; 0 leaves the look to whoever hears onInteractableChanged.
+    /// How grey it is drawn while not interactable; 0 leaves its look alone.
     void SetDisabledGrey(float factor) { disabledGrey_ = factor; }
     float Grey() const { return interactable_ ? 0 : disabledGrey_; }
     bool IsPressed() const { return pressed_; }
@@ -26,7 +26,6 @@ public:
 
     /// For the look of a press. Every onPressed is followed by an onReleased, however the press ends.
     Signal<> onPressed, onReleased;
-    Signal<bool> onInteractableChanged;
 
 protected:
     Selectable() : CanvasElement(Role::Control) {}

@@ -2,18 +2,6 @@
 
 namespace engine {
 
-GridLayoutGroup& GridLayoutGroup::SetCellSize(Vec2 size) {
-    cellSize_ = size;
-    MarkDirty();
-    return *this;
-}
-
-GridLayoutGroup& GridLayoutGroup::SetColumns(int columns) {
-    columns_ = columns;
-    MarkDirty();
-    return *this;
-}
-
 GridLayoutGroup& GridLayoutGroup::SetAlignShortRow(bool align) {
     alignShortRow_ = align;
     MarkDirty();

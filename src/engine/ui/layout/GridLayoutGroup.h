@@ -14,9 +14,7 @@ public:
         : LayoutGroup(alignment, padding), cellSize_(cellSize), spacing_(spacing), columns_(columns) {}
 
     Vec2 CellSize() const { return cellSize_; }
-    GridLayoutGroup& SetCellSize(Vec2 size);
     Vec2 Spacing() const { return spacing_; }
-    GridLayoutGroup& SetColumns(int columns);
     /// Aligns a row that is not full by itself, instead of starting it in the first column.
     GridLayoutGroup& SetAlignShortRow(bool align = true);
 

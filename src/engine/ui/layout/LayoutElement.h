@@ -9,15 +9,11 @@ namespace engine {
 class LayoutElement final : public Component {
 public:
     LayoutElement& SetMinWidth(float width) { return Set(min_.x, width); }
-    LayoutElement& SetMinHeight(float height) { return Set(min_.y, height); }
     LayoutElement& SetPreferredWidth(float width) { return Set(preferred_.x, width); }
     LayoutElement& SetPreferredHeight(float height) { return Set(preferred_.y, height); }
-    LayoutElement& SetPreferredSize(Vec2 size) { return SetPreferredWidth(size.x).SetPreferredHeight(size.y); }
     LayoutElement& SetFlexibleWidth(float share) { return Set(flexible_.x, share); }
-    LayoutElement& SetFlexibleHeight(float share) { return Set(flexible_.y, share); }
     /// Caps the preferred width, so that a fitted text wraps or shrinks from there on.
     LayoutElement& SetMaxWidth(float width) { return Set(max_.x, width); }
-    LayoutElement& SetMaxHeight(float height) { return Set(max_.y, height); }
     /// The parent's layout group leaves this node alone, as a background needs.
     LayoutElement& SetIgnoreLayout(bool ignore = true);
     bool IgnoreLayout() const { return ignoreLayout_; }

@@ -4,12 +4,6 @@
 
 namespace engine {
 
-LinearLayoutGroup& LinearLayoutGroup::SetSpacing(float spacing) {
-    spacing_ = spacing;
-    MarkDirty();
-    return *this;
-}
-
 LinearLayoutGroup& LinearLayoutGroup::SetControlChildSize(bool width, bool height) {
     controlsSize_ = {width, height};
     MarkDirty();

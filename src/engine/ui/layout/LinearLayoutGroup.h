@@ -9,7 +9,6 @@ namespace engine {
 class LinearLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
-    LinearLayoutGroup& SetSpacing(float spacing);
     /// Sizes the children by what they ask for, within the room there is.
     LinearLayoutGroup& SetControlChildSize(bool width, bool height);
     /// Shares spare room among all children; those whose size is controlled grow into it.

@@ -11,7 +11,7 @@ void DoubleTapGuard::Guard(Button& button) {
 Task<> DoubleTapGuard::Rest() {
     constexpr double kSeconds = 0.35;
     GetNode().GetOrAdd<CanvasGroup>().SetBlocksRaycasts(false);
-    co_await DelayUnscaled(kSeconds);
+    co_await Delay(kSeconds);
     GetComponent<CanvasGroup>()->SetBlocksRaycasts(true);
 }
 

@@ -21,16 +21,16 @@ void ServiceSheet::Ask(std::function<void(bool)> done) {
 Task<> ServiceSheet::IgnoreFirstTaps() {
     Node& shield = GetNode().AddChild("Shield").Stretch();
     shield.Add<Image>(Color::Clear()).SetRaycastTarget(true);
-    co_await DelayUnscaled(kDeafSeconds);
+    co_await Delay(kDeafSeconds);
     shield.Destroy();
 }
 
 Task<> ServiceSheet::CountDown(int seconds) {
     accept->GetNode().SetActive(false);
-    TweenFillAmount(*countdownFill, 1, seconds).SetEase(Ease::Linear).SetUnscaled();
+    TweenFillAmount(*countdownFill, 1, seconds).SetEase(Ease::Linear);
     for (int left = seconds; left > 0; --left) {
         countdownText->SetText(Localization::Format("sheet_ad_countdown", left));
-        co_await DelayUnscaled(1);
+        co_await Delay(1);
     }
     countdown->SetActive(false);
     accept->GetNode().SetActive(true);

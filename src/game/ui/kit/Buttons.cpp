@@ -144,12 +144,6 @@ Toggle& Switch(Node& parent, std::string name, Box box) {
     return MakeToggle(off, on.node);
 }
 
-Toggle& CheckBox(Node& parent, std::string name, Box box) {
-    Image& frame = Picture(parent, std::move(name), "kit_card_cream", box).SetBorderScale(0.6f);
-    Node& node = frame.GetNode();
-    return MakeToggle(node, Icon(node, "Check", "icon_check", Fill(4, 0, 4, 8)).GetNode());
-}
-
 InputField& TextField(Node& parent, std::string name, const std::string& hintKey, Box box) {
     Node& node = Well(parent, std::move(name), box);
     node.GetComponent<Image>()->SetRaycastTarget(true);

@@ -38,7 +38,6 @@ Button& Tab(Node& parent, std::string name, const std::string& key, Box box);
 void SetTabSelected(const Button& tab, bool isSelected);
 /// A sliding switch, off at first and at its best 140 x 76.
 Toggle& Switch(Node& parent, std::string name, Box box);
-Toggle& CheckBox(Node& parent, std::string name, Box box);
 /// A line to type in, with the key's text as its hint.
 InputField& TextField(Node& parent, std::string name, const std::string& hintKey, Box box);
 

@@ -20,7 +20,7 @@ void PressFeel::Awake() {
 void PressFeel::DipTo(float factor) {
     KillTweens(*this);
     if (!IsActiveAndEnabled()) return SetDip(1);
-    TweenValue(*this, [this] { return dip_; }, [this](float dip) { SetDip(dip); }, factor, kDipSeconds).SetUnscaled();
+    TweenValue(*this, [this] { return dip_; }, [this](float dip) { SetDip(dip); }, factor, kDipSeconds);
 }
 
 void PressFeel::SetDip(float factor) {
