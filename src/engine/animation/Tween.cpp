@@ -107,11 +107,6 @@ void Assign(const std::shared_ptr<TweenState>& state, Field TweenState::* field,
     if (state) (*state).*field = std::forward<Value>(value);
 }
 
-template <class T>
-Tween TweenProperty(Node& node, T (Node::*get)() const, Node& (Node::*set)(T), T end, double seconds) {
-    return TweenValue(node, std::bind_front(get, &node), std::bind_front(set, &node), end, seconds);
-}
-
 /// Adds `offset(t)` to the value that the property has at the start.
 Tween TweenOffset(Node& node, Vec3 (Node::*get)() const, Node& (Node::*set)(Vec3), std::function<Vec3(float)> offset,
                   double seconds) {
@@ -180,6 +175,10 @@ bool Tween::IsActive() const {
 
 void Tween::Kill() const {
     Assign(state_, &TweenState::ended, true);
+}
+
+void Tween::Complete() const {
+    if (const auto state = state_; state && state->loops >= 0) state->Seek(state->Length());
 }
 
 Wait Tween::WaitForEnd(CancellationToken token) const {

@@ -35,6 +35,8 @@ public:
 
     bool IsActive() const;
     void Kill() const;
+    /// Jumps to the end and runs the completion callback.
+    void Complete() const;
 
     Wait WaitForEnd(CancellationToken token = {}) const;
     Wait operator co_await() const { return WaitForEnd(); }
@@ -64,6 +66,12 @@ Tween TweenValue(const Object& target, Getter get, Setter set, T end, double sec
     const auto start = std::make_shared<T>();
     return Tween(
         target, seconds, [=](float t) { set(t == 1 ? end : LerpUnclamped(*start, end, t)); }, [=] { *start = get(); });
+}
+
+/// The same for a property with a getter and a setter.
+template <class Target, class T, class Result>
+Tween TweenProperty(Target& target, T (Target::*get)() const, Result (Target::*set)(T), T end, double seconds) {
+    return TweenValue(target, std::bind_front(get, &target), std::bind_front(set, &target), end, seconds);
 }
 
 /// In the world.

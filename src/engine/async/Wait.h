@@ -46,5 +46,4 @@ Wait WaitUntil(std::function<bool()> condition, CancellationToken token = {});
 /// Resumes after this frame's LateUpdate hooks, with the layout settled.
 Wait EndOfFrame();
 
-
 }  // namespace engine

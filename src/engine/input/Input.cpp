@@ -80,7 +80,9 @@ private:
                     up = std::exchange(held, false);
                     break;
                 case Event::Type::Cancel: up = cancelled_ = std::exchange(held, false); break;
- case Event::Type::Wheel: if (IsOnScreen(position)) wheel += event.notches; break;
+                case Event::Type::Wheel:
+                    if (IsOnScreen(position)) wheel += event.notches;
+                    break;
                 case Event::Type::Key:
                     keys.push_back(event.text);
                     heldKeys.insert(event.text);
@@ -116,7 +118,11 @@ private:
         } else if (moved && (held || up)) {
             events.Move(position);
         }
-        if (cancelled_) { events.Cancel(); } else if (up) { events.Release(position); }
+        if (cancelled_) {
+            events.Cancel();
+        } else if (up) {
+            events.Release(position);
+        }
         for (const std::string& key : keys) events.PressKey(key);
         if (!typed_.empty()) events.Type(std::exchange(typed_, {}));
     }

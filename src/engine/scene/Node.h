@@ -167,6 +167,8 @@ public:
     /// Relative to the pivot.
     Rect LocalRect() const { return {-size_.x * pivot_.x, -size_.y * pivot_.y, size_.x, size_.y}; }
     Rect WorldRect() const { return LocalToWorld().Bounds(LocalRect()); }
+    /// Where to aim at this node, wherever its pivot lies.
+    Vec3 WorldCenter() const { return {WorldRect().Center(), 0}; }
 
     /// Puts the centre of a rectangle of `size` at `offset` from one point of the parent:
     /// `Place(Anchor::Top, {0, -60}, {400, 100})`.

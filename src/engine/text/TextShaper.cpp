@@ -149,8 +149,7 @@ float TextShaper::PlaceLine(TextLayout& layout, const RichText& rich, const Pang
             const Glyph& glyph = GlyphOf(*font, info.glyph);
             if (glyph.Box().IsEmpty()) continue;
             const auto byte = static_cast<size_t>(run.item->offset + run.glyphs->log_clusters[i]);
-            layout.glyphs_.push_back(
-                {&glyph, position, layout.LineCount(), rich.SpanAt(byte).color});
+            layout.glyphs_.push_back({&glyph, position, layout.LineCount(), rich.SpanAt(byte).color});
         }
     }
     return pen;

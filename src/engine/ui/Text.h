@@ -40,7 +40,6 @@ public:
     Text& SetOutline(Color color, float width = 0.12f, float shadowDrop = 0);
     Text& SetOutlineColor(Color color);
 
-
     /// At the full font size: the width without wrapping, and the height at the node's width.
     float PreferredWidth() const;
     float PreferredHeight() const;

@@ -8,15 +8,6 @@
 #include "engine/ui/controls/Slider.h"
 
 namespace engine {
-namespace {
-
-template <class Target, class Value>
-Tween TweenProperty(Target& target, Value (Target::*get)() const, void (Target::*set)(Value), Value end,
-                    double seconds) {
-    return TweenValue(target, std::bind_front(get, &target), std::bind_front(set, &target), end, seconds);
-}
-
-}  // namespace
 
 Tween TweenFade(Graphic& graphic, float alpha, double seconds) {
     return TweenProperty(graphic, &Graphic::Alpha, &Graphic::SetAlpha, alpha, seconds);

@@ -1,5 +1,6 @@
 #include "game/data/DefineInfo.h"
 
+#include "engine/base/TextFile.h"
 #include "game/data/TableLookup.h"
 #include "game/data/reader/RowReader.h"
 
@@ -30,7 +31,7 @@ void KeepFirst(OrderedMap<std::string, Value>& map, const std::string& key, cons
 }  // namespace
 
 void DefineInfo::ParseRow(const RowReader& row) {
-    const std::string key(Cells::Trim(row.Raw("idx")));
+    const std::string key(engine::TrimBlanks(row.Raw("idx")));
     if (key.empty()) {
         Debug::LogError("define, key is null or empty");
         return;

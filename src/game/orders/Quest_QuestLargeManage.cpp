@@ -245,7 +245,7 @@ void Quest_QuestLargeManage::Celebrate() {
 
 void Quest_QuestLargeManage::FlyCurrency(const Node& panel, const Node& icon, bool isGold) {
     const auto flight = Template::Of(panel).Instantiate<Quest_QuestRewardManage>(GetNode());
-    flight->m_pItemImage->GetNode().SetPosition({icon.WorldRect().Center(), 0});
+    flight->m_pItemImage->GetNode().SetPosition(icon.WorldCenter());
     ++m_nRewardAnimationDoneMaxCount;
     flight->SetItemImageCenterPosition_Bazier_ForQuest(this, isGold);
 }
@@ -292,7 +292,7 @@ void Quest_QuestLargeManage::FinishClaim() {
 
 Vec3 Quest_QuestLargeManage::RestingCenterOf(const Node& part) const {
     Layout::Settle();
-    return Vec3(part.WorldRect().Center(), 0) + GetNode().Position() - _body->Position();
+    return part.WorldCenter() + GetNode().Position() - _body->Position();
 }
 
 Vec3 Quest_QuestLargeManage::GetCardPos() const {

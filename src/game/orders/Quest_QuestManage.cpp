@@ -217,7 +217,7 @@ Ref<Quest_QuestLargeManage> Quest_QuestManage::FirstCard() const {
 
 Vec3 Quest_QuestManage::GetRewardListPos() const {
     Layout::Settle();
-    return {_rewardListButton->GetNode().WorldRect().Center(), 0};
+    return _rewardListButton->GetNode().WorldCenter();
 }
 
 Vec2 Quest_QuestManage::GetRewardListSize() const {

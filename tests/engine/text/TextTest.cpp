@@ -66,7 +66,7 @@ TEST_F(TextTest, AutoSizeTakesTheLargestSizeThatFitsWithoutBreakingAWord) {
 
 TEST_F(TextTest, OddInputIsHarmless) {
     EXPECT_EQ(TextLayout::Of("", {})->Size().x, 0);
-    EXPECT_EQ(TextLayout::Of("a\xFF", {})->CharacterCount(), 2);
+    EXPECT_EQ(GlyphColors("a\xFF", {}).size(), 2u);
     EXPECT_EQ(TextLayout::Of("ab", {.size = 0}, {-5, NAN})->LineCount(), 1);
 }
 

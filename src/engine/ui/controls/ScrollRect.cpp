@@ -142,9 +142,7 @@ void ScrollRect::OnDisable() {
 }
 
 float ScrollRect::Glide(Axis axis, float position, const Range& range, float seconds) {
-    const auto limit = [&](float value) {
-        return std::clamp(value, range.atOne[axis], range.atZero[axis]);
-    };
+    const auto limit = [&](float value) { return std::clamp(value, range.atOne[axis], range.atZero[axis]); };
     float& speed = velocity_[axis];
     if (float& backlog = wheelBacklog_[axis]; backlog != 0) {
         const float step = std::abs(backlog) < kRestDistance ? backlog : backlog * ShareAfter(seconds, kWheelRate);

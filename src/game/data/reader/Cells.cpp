@@ -7,6 +7,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "engine/base/TextFile.h"
 #include "game/app/core/Debug.h"
 #include "game/app/core/utils/EnumNames.h"
 #include "game/data/BaseInfo.h"
@@ -59,7 +60,7 @@ bool IsNone(std::string_view text) {
 
 template <class Number>
 std::optional<Number> TryParseNumber(std::string_view text) {
-    text = Trim(text);
+    text = engine::TrimBlanks(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number value{};
     const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -74,7 +75,7 @@ std::optional<float> TryParseFloat(std::string_view text) {
 }
 
 std::optional<bool> TryParseBool(std::string_view text) {
-    std::string word(Trim(text));
+    std::string word(engine::TrimBlanks(text));
     std::ranges::transform(word, word.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
     if (word == "true") return true;
     if (word == "false") return false;
@@ -84,7 +85,7 @@ std::optional<bool> TryParseBool(std::string_view text) {
 template <class Enum>
 std::optional<Enum> TryParseEnum(std::string_view text) {
     for (const auto& [value, name] : NamesOf(Enum{})) {
-        if (name == Trim(text)) return value;
+        if (name == engine::TrimBlanks(text)) return value;
     }
     if (const auto number = TryParseInt(text)) return static_cast<Enum>(*number);
     return std::nullopt;
@@ -117,13 +118,6 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     }
     pieces.push_back(text);
     return pieces;
-}
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\n\v\f\r";
-    const auto first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
 std::optional<int> TryParseInt(std::string_view text) {

@@ -16,7 +16,6 @@ namespace Cells {
 
 /// Keeps empty pieces, a trailing one too.
 std::vector<std::string_view> Split(std::string_view text, char separator = ';');
-std::string_view Trim(std::string_view text);
 
 std::optional<int> TryParseInt(std::string_view text);
 /// -1 for anything but an integer.

@@ -80,7 +80,7 @@ void CollectionBookItemManage::StartFlights() {
             case RewardType::Energy: m_pTimer_Energy = flyTo(*m_pUI_Energy, m_pEnergyIcon); break;
             case RewardType::Time_Skip_Cooking:
                 needsBottom = true;
-                TweenMove(MakeFlyingIcon(_cookBoostIcon, type), {_ingameIcon->WorldRect().Center(), 0}, kFlightSeconds);
+                TweenMove(MakeFlyingIcon(_cookBoostIcon, type), _ingameIcon->WorldCenter(), kFlightSeconds);
                 break;
             default: break;
         }

@@ -61,10 +61,6 @@ std::vector<int> ListItems(const OrderedMap<int, int>& rewards) {
     return items;
 }
 
-Vec3 CenterOf(const Node& node) {
-    return {node.WorldRect().Center(), 0};
-}
-
 void SlideBar(Animator& bar, bool isShown, const char* showState, const char* hideState) {
     if (isShown) bar.GetNode().SetActive(true);
     if (bar.IsActiveAndEnabled()) bar.Play(isShown ? showState : hideState);
@@ -248,7 +244,7 @@ Vec3 UI_UserLevelUpRewardPopup::GetLevelClaimButtonPos(int level) const {
 }
 
 Vec3 UI_UserLevelUpRewardPopup::GetCloseButtonPos() const {
-    return CenterOf(m_pButton_Close->GetNode());
+    return m_pButton_Close->GetNode().WorldCenter();
 }
 
 void UI_UserLevelUpRewardPopup::BeginClaim() {
@@ -279,7 +275,8 @@ Task<> UI_UserLevelUpRewardPopup::PlayFreeRewardAnims(OrderedMap<int, int> rewar
     const size_t flights = std::min(_rewardAnims.size(), startPos.size());
     for (size_t i = 0; const auto& [item, count] : rewards) {
         if (i == flights || !Metadata::IngameItem.GetInfo(item)) continue;
-        _rewardAnims[i]->Play(item, startPos[i]->Position(), CenterOf(*_ingameIcon), [this] { OnFreeAnimationDone(); });
+        _rewardAnims[i]->Play(item, startPos[i]->Position(), _ingameIcon->WorldCenter(),
+                              [this] { OnFreeAnimationDone(); });
         ++_totalRewardAnimCount;
         ++i;
     }
@@ -321,9 +318,9 @@ Task<> UI_UserLevelUpRewardPopup::PlayPremiumRewardsAnim(std::optional<int> item
     _totalRewardAnimCount = itemIdx ? 3 : 2;
     co_await Delay(kBarSlideSeconds, token);
     const Action onLanded = [this] { OnSpecialAnimationDone(); };
-    _rewardAnims.at(0)->Play(RewardType::Jewel, *startPos.at(0), CenterOf(*_jewelPos), onLanded);
-    _rewardAnims.at(1)->Play(RewardType::Energy, *startPos.at(1), CenterOf(*_energyPos), onLanded);
-    if (itemIdx) _rewardAnims.at(2)->Play(*itemIdx, startPos.at(2)->Position(), CenterOf(*_ingameIcon), onLanded);
+    _rewardAnims.at(0)->Play(RewardType::Jewel, *startPos.at(0), _jewelPos->WorldCenter(), onLanded);
+    _rewardAnims.at(1)->Play(RewardType::Energy, *startPos.at(1), _energyPos->WorldCenter(), onLanded);
+    if (itemIdx) _rewardAnims.at(2)->Play(*itemIdx, startPos.at(2)->Position(), _ingameIcon->WorldCenter(), onLanded);
     co_await Delay(kBarStaySeconds, token);
     _top->GetNode().SetActive(false);
 }

@@ -79,7 +79,7 @@ void DailyFreeItem::GetReward() {
 }
 
 Vec3 DailyFreeItem::GetClaimButtonPos() const {
-    return {_claimButton->GetNode().WorldRect().Center(), 0};
+    return _claimButton->GetNode().WorldCenter();
 }
 
 }  // namespace game

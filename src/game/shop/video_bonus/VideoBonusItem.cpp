@@ -31,7 +31,7 @@ void VideoBonusItem::Refresh() {
 }
 
 Vec3 VideoBonusItem::GetPos() const {
-    return {_rewardItem->GetNode().WorldRect().Center(), 0};
+    return _rewardItem->GetNode().WorldCenter();
 }
 
 }  // namespace game

@@ -162,7 +162,7 @@ Task<> VideoBonusPopup::GetAllReward(int rewardStartIndex) {
     for (int idx = rewardStartIndex; idx <= Metadata::VideoBonus.GetMaxIndex(); ++idx) {
         if (const auto step = Metadata::VideoBonus.GetInfo(idx)) lastItemOfType[step->reward_type] = step->reward_id;
     }
-    const Vec3 start(_bgButton->GetNode().WorldRect().Center(), 0);
+    const Vec3 start = _bgButton->GetNode().WorldCenter();
     for (const auto& [type, itemIndex] : lastItemOfType) {
         FlyReward(type, itemIndex, start).Forget();
         if (type == RewardType::Time_Skip_Cooking) co_await Delay(kFlightGapSeconds);

@@ -24,10 +24,6 @@ const UserData& User() {
     return *InfoManager::Instance()->UserData;
 }
 
-Vec3 CenterOf(const Node& node) {
-    return {node.WorldRect().Center(), 0};
-}
-
 bool HasShopNews() {
     const UserData_Shop& shop = *InfoManager::Instance()->Shop;
     return std::ranges::any_of(kSectionsWithRedDot,
@@ -149,11 +145,11 @@ void UI_TopManage::OnButton_ShowShop() {
 }
 
 Vec3 UI_TopManage::GetGoldIconPosition() const {
-    return CenterOf(*m_pGoldIcon);
+    return m_pGoldIcon->WorldCenter();
 }
 
 Vec3 UI_TopManage::GetLevelIconPosition() const {
-    return CenterOf(m_pLevelFillAreaImage->GetNode());
+    return m_pLevelFillAreaImage->GetNode().WorldCenter();
 }
 
 Vec3 UI_TopManage::GetEnergyIconPosition() const {
@@ -165,7 +161,7 @@ Vec3 UI_TopManage::GetJewelIconPosition() const {
 }
 
 Vec3 UI_TopManage::GetShopButtonPos() const {
-    return CenterOf(m_pShop->GetNode());
+    return m_pShop->GetNode().WorldCenter();
 }
 
 Vec2 UI_TopManage::GetGoldIconSize() const {

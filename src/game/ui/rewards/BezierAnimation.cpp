@@ -45,7 +45,7 @@ Shared<Transformer_Bazier4> BezierAnimation::StartCurve(Vec3 start, Vec3 end) {
 }
 
 void BezierAnimation::MakeBezier() {
-    _bezierTransfomer = StartCurve(_rewardImage->GetNode().Position(), {_endPoint->WorldRect().Center(), 0});
+    _bezierTransfomer = StartCurve(_rewardImage->GetNode().Position(), _endPoint->WorldCenter());
     _bezierTransfomer->SetCallback(nullptr, [this](const TransformerEvent&) { Land(); });
 }
 

@@ -49,7 +49,7 @@ Task<> BottomPart::Fly(Launch launch) {
     co_await Delay(kSlideInSeconds);
     if (dropped.IsCancelled()) co_return;
 
-    launch(*icon, Vec3(_ingameIcon->WorldRect().Center(), 0), [this] { ++_completedAnimCount; });
+    launch(*icon, _ingameIcon->WorldCenter(), [this] { ++_completedAnimCount; });
     WaitForEnd().Forget();
 }
 

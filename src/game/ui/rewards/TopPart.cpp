@@ -78,7 +78,7 @@ Task<> TopPart::Fly(RewardType type, Ref<RewardAnimation> flight, Vec3 startPos,
 
     // The flight whose icon is taken over will never land.
     if (flight->InUse()) --_totalAnimCount;
-    flight->Play(type, startPos, Vec3(end->WorldRect().Center(), 0), [this, showAmount] {
+    flight->Play(type, startPos, end->WorldCenter(), [this, showAmount] {
         showAmount();
         if (++_completedAnimCount == _totalAnimCount) _hiding = OnDoneAllAnim();
     });

@@ -120,7 +120,7 @@ void HousingQuestButtonManage::CompleteTutorial(int housingQuestIndex) {
 }
 
 Vec3 HousingQuestButtonManage::GetInGameHousingQuestButtonPos() const {
-    return {_ingameHousingQuestButton->GetNode().WorldRect().Center(), 0};
+    return _ingameHousingQuestButton->GetNode().WorldCenter();
 }
 
 Vec3 HousingQuestButtonManage::GetInGameHousingQuestButtonSize() const {

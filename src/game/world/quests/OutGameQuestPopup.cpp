@@ -242,7 +242,7 @@ void OutGameQuestPopup::CompleteTutorial() {
 }
 
 Vec3 OutGameQuestPopup::GetConfirmButtonPos() const {
-    return {_completeButton->GetNode().WorldRect().Center(), 0};
+    return _completeButton->GetNode().WorldCenter();
 }
 
 Vec3 OutGameQuestPopup::GetConfirmButtonSize() const {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 #include <ranges>
+#include "engine/base/TextFile.h"
 
 namespace game::ValueUtil {
 namespace {
@@ -10,15 +11,9 @@ namespace {
 constexpr int kMaxDecimals = 4;
 constexpr int kGroupSize = 3;
 
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n\v\f";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
-    text = Trim(text);
+    text = engine::TrimBlanks(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -68,7 +63,7 @@ bool ToBool(std::string_view value) {
 int ToEnumValue(std::string_view value, const std::vector<NamedValue<int>>& names) {
     if (const auto number = Parse<int>(value)) return *number;
     const size_t comma = value.find(',');
-    const std::string_view first = Trim(value.substr(0, comma));
+    const std::string_view first = engine::TrimBlanks(value.substr(0, comma));
     const auto found =
         std::ranges::find_if(names, [&](const auto& entry) { return EqualIgnoringCase(entry.name, first); });
     if (found == names.end()) throw std::invalid_argument(fmt::format("\"{}\" names no value", first));
