@@ -226,7 +226,7 @@ Tween TweenSizeDelta(Node& node, Vec2 sizeDelta, double seconds) {
 }
 
 Tween TweenScale(Node& node, Vec3 scale, double seconds) {
-    return TweenProperty(node, &Node::LocalScale, &Node::SetLocalScale, scale, seconds);
+    return TweenProperty<Node, Vec3, Node&>(node, &Node::LocalScale, &Node::SetLocalScale, scale, seconds);
 }
 
 Tween TweenScale(Node& node, float scale, double seconds) {
