@@ -150,6 +150,7 @@ TEST_P(LanguageTest, TheBoardAndItsPanelsFit) {
         Popups().OpenItemDescriptionPopup(item);
         Look(fmt::format("Info{}", item));
         TryColumn(Metadata::IngameItem, &IngameItemInfo::Info::name_key);
+        TryColumn(Metadata::IngameItem, &IngameItemInfo::Info::desc_key);
         Close("ItemObject_Description_Popup");
     }
     Popups().ForceOpenEnergyPopup();
@@ -224,6 +225,38 @@ TEST_P(LanguageTest, TheWorldAndItsRewardsFit) {
     Look("Housing");
     TryColumn(Metadata::OutGameQuest, &OutGameQuestInfo::Info::name_key);
     TryColumn(Metadata::OutGameQuest, &OutGameQuestInfo::Info::footer);
+}
+
+TEST_P(LanguageTest, TheRarerPopupsFit) {
+    StartAsRegular();
+    Popups().OnCreateIngameItemLevelUpPopup(kBlender);
+    Look("NewTool");
+    Play().Tap("RechargeCookerLevelup_Popup/Confirm");
+    Settle();
+    UIManager::Instance()->OpenCookerDescriptionPopup();
+    Play().Wait(4);
+    Look("HowToCook");
+    Play().Tap("CookerTutorialPopup/Continue");
+    Settle();
+    UIManager::Instance()->OpenAllIapPopup();
+    Look("AllProducts");
+    Popups().OnCreateRewardListCautionPopup(kApple);
+    Look("RewardListCaution");
+}
+
+TEST_P(LanguageTest, TheLongestMessagesFit) {
+    StartAsRegular();
+    for (const std::string key : {"popup_server_request_time_out", "popup_save_damaged", "popup_save_failed",
+                                  "popup_fb_already_linked", "popup_ads_loading"}) {
+        Popups().OpenCommonPopup(CommonPopupType::OneButton, key + "_title", key + "_desc", "button_confirm", "", true);
+        Look(key);
+        Close("Common_Popup");
+    }
+    for (const std::string key : {"toast_message_full_board", "toast_message_no_more_purchase",
+                                  "toast_message_levelpass_purchase_not_available"}) {
+        Popups().OnCreateToastMessage(key, 10);
+        Look(key);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, LanguageTest, testing::ValuesIn(OfferedLanguages()),

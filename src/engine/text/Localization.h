@@ -51,7 +51,6 @@ public:
 
     /// The keys that were warned about, sorted.
     static std::vector<std::string> MissingKeys();
-    static std::vector<std::pair<std::string, std::string>> Parse(std::string_view source);
 };
 
 }  // namespace engine

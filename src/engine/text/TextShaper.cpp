@@ -28,7 +28,20 @@ float LargestScale(const RichText& rich, const PangoLayoutLine& line) {
     return scale;
 }
 
-Owned<PangoAttrList, pango_attr_list_unref> AttributesOf(const RichText& rich) {
+/// Pango would break Korean between any two syllables, where readers expect it at the spaces. Plain ASCII, such as a
+/// file's path, keeps its usual breaks.
+void KeepWordsWhole(PangoAttrList& list, const std::string& text) {
+    for (size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+        end = std::min(text.find_first_of(" \n", start), text.size());
+        if (g_str_is_ascii(text.substr(start, end - start).c_str())) continue;
+        PangoAttribute* const attribute = pango_attr_allow_breaks_new(false);
+        attribute->start_index = static_cast<guint>(start);
+        attribute->end_index = static_cast<guint>(end);
+        pango_attr_list_insert(&list, attribute);
+    }
+}
+
+Owned<PangoAttrList, pango_attr_list_unref> AttributesOf(const RichText& rich, std::string_view language) {
     Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
     for (size_t i = 0; i < rich.spans.size(); ++i) {
         const RichText::Span& span = rich.spans[i];
@@ -42,6 +55,7 @@ Owned<PangoAttrList, pango_attr_list_unref> AttributesOf(const RichText& rich) {
         if (span.scale != 1) add(pango_attr_scale_new(span.scale));
     }
     pango_attr_list_insert(list.get(), pango_attr_insert_hyphens_new(false));
+    if (language == "ko") KeepWordsWhole(*list, rich.text);
     return list;
 }
 
@@ -112,7 +126,7 @@ void TextShaper::Prepare(const RichText& rich, const Request& request) {
     pango_font_description_set_absolute_size(description.get(), kUnitsPerEm);
     pango_layout_set_font_description(pango_.get(), description.get());
     pango_layout_set_text(pango_.get(), rich.text.data(), static_cast<int>(rich.text.size()));
-    pango_layout_set_attributes(pango_.get(), AttributesOf(rich).get());
+    pango_layout_set_attributes(pango_.get(), AttributesOf(rich, request.language).get());
 }
 
 TextLayout TextShaper::Arrange(const RichText& rich, const Request& request, float fontSize, bool wholeWords) {

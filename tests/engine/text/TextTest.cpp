@@ -46,6 +46,12 @@ TEST_F(TextTest, EveryScriptWrapsInsideItsWidth) {
     }
 }
 
+TEST_F(TextTest, KoreanWrapsAtItsSpaces) {
+    Localization::SetLanguage("Korean");
+    const float word = TextLayout::Measure("고양이", {}).x;
+    EXPECT_EQ(TextLayout::Of("고양이 고양이 고양이", {}, {1.9f * word, 1000})->LineCount(), 3);
+}
+
 TEST_F(TextTest, ATextFitsTheBoxOfItsOwnMeasure) {
     for (float size = 20; size < 90; size += 7) {
         const TextStyle style{.size = size, .minSize = 10};

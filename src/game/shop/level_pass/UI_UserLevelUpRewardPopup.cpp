@@ -210,7 +210,8 @@ void UI_UserLevelUpRewardPopup::CheckCurrentTicketPosition(Vec2 scroll) {
     if (m_pTicketMarkTrueObject) m_pTicketMarkTrueObject->SetSpecialTicketMark(false);
     m_pTicketMarkTrueObject = group;
     group->SetSpecialTicketMark(true);
-    m_pSpecialLevelText->SetText(fmt::format("Lv.{}~{}", group->GetStartLevel(), group->GetEndLevel()));
+    m_pSpecialLevelText->SetText(
+        Localization::Format("popup_levelpass_level_range", group->GetStartLevel(), group->GetEndLevel()));
     m_nCurrentGroupID = group->GetGroupID();
     ShowUnlockButton();
 }

@@ -23,7 +23,8 @@ void UI_UserLevelUpRewardUnlockPopup::Init(int nGroupID) {
 
     m_pText_Title->SetText(Localization::Format("popup_levelpasspurchase_title", group->start_level, group->end_level));
     m_pText_Desc->SetText(Localization::Get("popup_levelpasspurchase_desc"));
-    m_pText_LevelText->SetText(fmt::format("Lv.{}~{}", group->start_level, group->end_level));
+    m_pText_LevelText->SetText(
+        Localization::Format("popup_levelpass_level_range", group->start_level, group->end_level));
     m_pText_DescSpecial->SetText(Localization::Get("popup_levelpass_paid_reward"));
     m_pText_Price->SetText(IAPManager::Instance()->GetPrice(ProductOf(*group)));
 }
