@@ -52,18 +52,6 @@ bool IsSelfProduced(int item) {
     return false;
 }
 
-/// An ad pays the star wave just finished a second time, and leaves no mark.
-bool IsStarWaveEncore(const Goods& change, const Ledger& ledger) {
-    for (int wave = Metadata::OutGameQuestWave.GetLastIndex(); wave > 0; --wave) {
-        const auto receipt = ledger.receipts.find(fmt::format("star wave {}", wave));
-        if (receipt == ledger.receipts.end()) continue;
-        Goods terms = *receipt->second.terms;
-        terms.stars = 0;
-        return Fulfils(change, terms);
-    }
-    return false;
-}
-
 }  // namespace
 
 void Auditor::CheckCommit() {
@@ -109,6 +97,8 @@ void Auditor::CheckStep(const Ledger& before, const Ledger& after) {
     }
 
     const Goods change = after.goods - before.goods;
+    if (names.front().starts_with("star wave") || names.front().starts_with("cookie"))
+        encore_ = Goods{.jewels = change.jewels, .boosts = change.boosts, .stacked = change.stacked};
     if (areTermsKnown)
         return Require(Fulfils(change, terms), "{} brought {}\ninstead of {}", names, change.Describe(),
                        terms.Describe());
@@ -117,9 +107,9 @@ void Auditor::CheckStep(const Ledger& before, const Ledger& after) {
     Require(hasGained && (change.jewels < 0) == costsJewels, "{} brought {}", names, change.Describe());
 }
 
-void Auditor::CheckWithoutReceipt(const Ledger& before, const Ledger& after) const {
+void Auditor::CheckWithoutReceipt(const Ledger& before, const Ledger& after) {
     const Goods change = after.goods - before.goods;
-    if (IsStarWaveEncore(change, after)) return;
+    if (encore_ && Fulfils(change, *encore_)) return encore_.reset();
 
     // Coins are picked up and items sold; a sale is undone; the stack is emptied onto the board.
     const bool hasGivenItem = !std::ranges::includes(after.onBoard, before.onBoard);

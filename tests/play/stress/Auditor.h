@@ -25,10 +25,12 @@ private:
     /// A self-producer's items wait for the next save, since it would make them again after a kill.
     void CreditSelfProduced();
     void CheckStep(const Ledger& before, const Ledger& after);
-    void CheckWithoutReceipt(const Ledger& before, const Ledger& after) const;
+    void CheckWithoutReceipt(const Ledger& before, const Ledger& after);
 
     Ledger::Texts texts_;
     std::optional<Ledger> ledger_;
+    /// An ad may pay a star wave or a cookie once more, and leaves no mark of that in the save.
+    std::optional<Goods> encore_;
     int itemsMade_ = 0;
     std::set<std::string> issued_, paid_;
     std::map<std::string, int> tally_;

@@ -45,8 +45,9 @@ void Monkey::PressButton() {
     float bestScore = -1;
     for (const UiElement& element : play_.Ui()) {
         if (!element.button || !element.reachable) continue;
-        const auto presses = presses_.find(element.path);
-        const float score = random_.Value() / std::sqrt(presses == presses_.end() ? 0.5f : presses->second);
+        // It never tires of closing, or it would spend its life in the item information.
+        const bool isFresh = !presses_.contains(element.path) || element.node->Name() == "CloseButton";
+        const float score = random_.Value() / std::sqrt(isFresh ? 1.0f : 1.0f + presses_.at(element.path));
         if (score <= bestScore) continue;
         bestScore = score;
         choice = element;

@@ -116,6 +116,9 @@ private:
         user.Gold = 5000;
         user.Jewel = 3000;
         user.CookBoost = 50;
+        for (const auto& [group, row] : Metadata::UserLevelPassGroup.infos) {
+            if (random_.Range(0, 4) > 0) Player().UserData->PurchaseLevelPassGroup(group);
+        }
         std::vector<int> items;
         for (const auto& [index, item] : Metadata::IngameItem.infos) {
             items.push_back(index);
@@ -175,10 +178,17 @@ private:
     /// The monkey alone would hardly ever fill an order.
     void Act() {
         if (random_.Range(0, 25) == 0 && IsInGame()) Autoplay(random_.Range(1, 15));
+        if (random_.Range(0, 15) == 0 && IsInGame()) FinishAMission();
         ++actions_;
         monkey_->Act();
         auditor_.CheckAllIsSaved();
         if (Play().HasQuit()) Reopen();
+    }
+
+    /// Its days are too short for that as well.
+    void FinishAMission() {
+        const auto& missions = Player().DailyQuest->DailyQuestDataItem->dataList;
+        Player().DailyQuest->AddMissoinCount(missions.at(random_.Range(0, static_cast<int>(missions.size())))->MissionType, 1000);
     }
 
     /// It gives up early where the monkey has left something that it does not understand.
