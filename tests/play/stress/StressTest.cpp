@@ -188,7 +188,8 @@ private:
     /// Its days are too short for that as well.
     void FinishAMission() {
         const auto& missions = Player().DailyQuest->DailyQuestDataItem->dataList;
-        Player().DailyQuest->AddMissoinCount(missions.at(random_.Range(0, static_cast<int>(missions.size())))->MissionType, 1000);
+        Player().DailyQuest->AddMissoinCount(
+            missions.at(random_.Range(0, static_cast<int>(missions.size())))->MissionType, 1000);
     }
 
     /// It gives up early where the monkey has left something that it does not understand.
