@@ -2,7 +2,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Ui.h"
 #include "game/app/core/assets/AddressableManager.h"
 #include "game/board_panels/InventoryManage.h"
@@ -23,6 +22,8 @@ using namespace game;
 namespace {
 
 constexpr int kLateWave = 45;
+/// Clear of the HUD and of the quest's bubble, which would take the wheel.
+constexpr Vec2 kOpenGround{400, 1400};
 constexpr int kFruitBasket = 100005, kOvenDish = 22004;
 
 void FillBoard() {
@@ -97,7 +98,7 @@ void ServeOrders(Driver& play, int count) {
 void ZoomOut(Driver& play) {
     constexpr int kNotches = 20;
     const float before = Camera::Main()->orthographicSize;
-    play.MoveTo(Screen::Bounds().Center());
+    play.MoveTo(kOpenGround);
     for (int notch = 0; notch < kNotches; ++notch) play.Wheel(-1);
     if (Camera::Main()->orthographicSize <= before) throw std::runtime_error("the world does not zoom");
 }

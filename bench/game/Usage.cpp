@@ -1,7 +1,5 @@
 #include "bench/game/Usage.h"
 
-#include <malloc.h>
-
 #include <ctime>
 
 #include "engine/base/TextFile.h"
@@ -36,11 +34,6 @@ double ResidentMemory() {
 
 double PeakResidentMemory() {
     return StatusField("VmHWM:");
-}
-
-double HeapInUse() {
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / kKibi / kKibi;
 }
 
 }  // namespace bench

@@ -28,7 +28,5 @@ struct Times {
 
 double ResidentMemory();
 double PeakResidentMemory();
-/// What has been allocated and not freed.
-double HeapInUse();
 
 }  // namespace bench

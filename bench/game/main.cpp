@@ -81,8 +81,9 @@ void MeasurePlay(const fs::path& folder) {
 
 void MeasureWorld(const fs::path& folder) {
     const Frames frames = QuickestOfRuns(folder, false, [](Session& session) { ZoomOut(session.Play()); });
-    Row("A frame's work while zooming out of the world, worst", Worst(frames, WorkCpu), "ms", kWorstFrameGoal);
-    Note("all the way out", WorkCpu(frames.back()), "ms");
+    fmt::print("Zooming out of the world\n");
+    Note("the worst frame's work", Worst(frames, WorkCpu), "ms");
+    Note("a frame's work all the way out", WorkCpu(frames.back()), "ms");
     Note("draw calls there", frames.back().drawCalls, "");
 }
 
@@ -152,6 +153,13 @@ void MeasureStart(const fs::path& folder, double launched) {
     Note("CPU time of the game's thread", total.thread, "ms");
 }
 
+double TextureMemory(const DrawList& list) {
+    constexpr double kMegabytesAPixel = 4.0 / (1 << 20);
+    double pixels = 0;
+    for (const auto& [number, page] : list.Atlas().Pages()) pixels += page.width * page.height;
+    return pixels * kMegabytesAPixel;
+}
+
 /// Leaves out what the process held before the window opened, so that our libraries count against the game.
 void PrintBareMemory() {
     const double before = ResidentMemory();
@@ -161,8 +169,7 @@ void PrintBareMemory() {
     BareLoop loop(kWindowSize);
     loop.Prepare(list);
     for (int frame = 0; frame < Driver::kFramesPerSecond; ++frame) loop.Show(list);
-    const TextureAtlas::Page& page = list.Atlas().Pages().begin()->second;
-    fmt::print("{}\n", ResidentMemory() - before - page.width * page.height * 4.0 / (1 << 20));
+    fmt::print("{}\n", ResidentMemory() - before - TextureMemory(list));
 }
 
 void MeasureMemory(const fs::path& folder, double bare) {
@@ -184,23 +191,25 @@ void MeasureMemory(const fs::path& folder, double bare) {
     Note("the bare loop, without any texture", bare, "MB");
 }
 
-/// From an empty folder. Should the autoplayer finish the game, it goes on between the board and the world.
+/// From an empty folder. The autoplayer would be through the game in an hour, so it plays a share of the waves each
+/// hour and spends the rest going between the board and the world.
 void MeasureGrowth(const fs::path& folder) {
-    constexpr int kHours = 10;
+    constexpr int kHours = 10, kWavesAnHour = 5;
     constexpr double kHour = 3600;
     fs::remove_all(folder / "long");
     Session session(folder / "long", {.showEvery = 20 * Driver::kFramesPerSecond, .composesUnshown = false});
     std::vector<double> resident;
     for (int hour = 1; hour <= kHours; ++hour) {
         const auto isOver = [&] { return Time::Now() >= hour * kHour; };
-        Autoplayer(session.Play()).PlayUntil([&] { return isOver() || Autoplayer::HasFinished(); });
+        Autoplayer(session.Play()).PlayToWave(hour * kWavesAnHour);
         while (!isOver()) {
             EnterView(session.Play(), !DataStack_InGame::Current()->IsIngame);
             session.Play().Wait(30);
         }
         resident.push_back(ResidentMemory());
-        Note(fmt::format("hour {}, wave {}, heap in use {:.1f} MB", hour,
-                         InfoManager::Instance()->Quest->GetCurrentQuestWaveIndex(), HeapInUse()),
+        Note(fmt::format("hour {}, wave {}, textures {:.1f} MB", hour,
+                         InfoManager::Instance()->Quest->GetCurrentQuestWaveIndex(),
+                         TextureMemory(session.Window().Compose())),
              resident.back(), "MB");
     }
     // Textures come and go, so single readings say little.

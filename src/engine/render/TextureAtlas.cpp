@@ -3,17 +3,20 @@
 namespace engine {
 namespace {
 
-/// One shared page holds what several screens draw.
-constexpr int kPageWidth = 2048, kPageHeight = 4096;
-constexpr Vec2 kPageSize{kPageWidth, kPageHeight};
+/// The first shared page holds what several screens draw; the others only take what a crowded moment spills.
+constexpr int kPageWidth = 2048, kMainPageHeight = 3584, kSparePageHeight = 768;
 constexpr int kLargestSharedArea = 360 * 360;
 constexpr int kTallestShared = 640;
 /// Of the large pictures that are out of sight: enough for the map while the board covers it.
-constexpr int kIdlePixels = 5'000'000;
+constexpr int kIdlePixels = 4'500'000;
 /// Shelf heights are multiples of this, so that pictures of like height share one.
 constexpr int kShelfStep = 16;
 /// Every shared page starts with a white square of this size.
 constexpr int kWhiteSize = 4;
+
+Vec2 SizeOf(const TextureAtlas::Page& page) {
+    return {page.width, page.height};
+}
 
 }  // namespace
 
@@ -56,7 +59,7 @@ TextureAtlas::Region TextureAtlas::Find(const Picture& picture, int level, bool 
 TextureAtlas::Region TextureAtlas::White(int preferredPage) {
     if (sharedPages_.empty()) AddSharedPage();
     const int page = std::ranges::count(sharedPages_, preferredPage) > 0 ? preferredPage : sharedPages_.front();
-    return {page, kWhiteSize / 2.0f / kPageSize, Vec2(0)};
+    return {page, kWhiteSize / 2.0f / SizeOf(pages_.at(page)), Vec2(0)};
 }
 
 TextureAtlas::Entry TextureAtlas::Insert(Bitmap bitmap) {
@@ -70,7 +73,8 @@ TextureAtlas::Entry TextureAtlas::Insert(Bitmap bitmap) {
     const int x = std::exchange(shelf.filled, shelf.filled + bitmap.width + 2);
     uploads_.push_back({shelf.page, x, shelf.y, bitmap.Extruded()});
     const Vec2 origin(x + 1, shelf.y + 1 + bitmap.height), span(bitmap.width, -bitmap.height);
-    return {{shelf.page, origin / kPageSize, span / kPageSize}, &shelf};
+    const Vec2 pageSize = SizeOf(pages_.at(shelf.page));
+    return {{shelf.page, origin / pageSize, span / pageSize}, &shelf};
 }
 
 TextureAtlas::Shelf& TextureAtlas::ShelfFor(int width, int height) {
@@ -119,9 +123,10 @@ int TextureAtlas::AddPage(int width, int height) {
 }
 
 void TextureAtlas::AddSharedPage() {
-    const int page = sharedPages_.emplace_back(AddPage(kPageWidth, kPageHeight));
+    const int height = sharedPages_.empty() ? kMainPageHeight : kSparePageHeight;
+    const int page = sharedPages_.emplace_back(AddPage(kPageWidth, height));
     uploads_.push_back({page, 0, 0, Bitmap(kWhiteSize, kWhiteSize, 0xFFFFFFFF)});
-    shelves_.push_back({page, kWhiteSize, kPageHeight - kWhiteSize});
+    shelves_.push_back({page, kWhiteSize, height - kWhiteSize});
 }
 
 void TextureAtlas::DropPage(int page) {
