@@ -27,5 +27,7 @@ function(add_tests name folder)
     if(arg_LABEL)
         set(properties PROPERTIES LABELS ${arg_LABEL})
     endif()
-    gtest_discover_tests(${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${properties})
+    # The long forms of tests are disabled and run by hand; ctest need not list them.
+    gtest_discover_tests(${name} TEST_PREFIX ${name}. TEST_FILTER -*DISABLED_* DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60 ${properties})
 endfunction()

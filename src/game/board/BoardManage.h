@@ -22,7 +22,7 @@ class Item;
 class Slot;
 
 /// The controller of the merge board. It turns taps and drops into changes of the saved records and keeps the cells'
-/// item views in step: the record is the truth, and the view follows it.
+/// item views in step: a record changes first, then its view is redrawn.
 ///
 /// Each group of methods below has its own file in controller/. What needs no view is in rules/.
 class BoardManage : public Component {
@@ -46,7 +46,7 @@ public:
     Ref<Slot> FindEmptyItemSlot_Neighbor(int nSlotIndex) const;
     /// The first cell whose record is empty, even a busy one.
     Ref<Slot> FindAnyEmptyItemSlot() const;
-    /// The one entry for what a finger does. For a tap both cells are the tapped one.
+    /// The one entry for what a finger does. A tap passes the same cell twice.
     void OnCheckUserAction(bool IsDrag, Ref<Slot> pBeforeSlot, Ref<Slot> pAfterSlot);
 
     // Drops.
@@ -93,7 +93,7 @@ public:
     void OnClick_Chest(Ref<Slot> cell);
     void Open_Chest(Ref<Slot> pChestSlot);
     void OnPlaySound_Create();
-    /// The caller has taken the item off the reward stack, and saves the board afterwards.
+    /// Popping the reward stack and saving the board are left to the caller.
     void CreateItemFromRewardList(int nItemIndex, Vec3 vStartPos, Ref<Slot> pEmptySlot);
     /// Only for show: an item flies from the inventory button to the order, and reports its arrival.
     void CreateItemFromInventoryToQuest(int nQuestIndex, int nItemIndex, Ref<Node> pTargetObject);
@@ -151,7 +151,7 @@ public:
     /// A chest that is closed and has a wait ahead of it.
     int GetAnyChestSlotIndex() const;
 
-    /// Shows, hides and blocks the whole board view.
+    /// One switch for the visibility and the touches of everything on the board.
     Ref<CanvasGroup> _canvasGroup;
     Ref<Node> m_pBoardBlock;
 

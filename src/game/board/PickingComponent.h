@@ -61,7 +61,7 @@ private:
     void SetMergeTarget(Ref<Slot> cell);
     void Drop(Slot& source, Ref<Node> target);
 
-    /// What was picked when the press or the drag began.
+    /// What lay under the finger at the start of the gesture.
     Ref<Node> selectedSlot;
     /// The record of the lifted item.
     Shared<SlotDataItem> _draggedRecord;

@@ -101,7 +101,7 @@ public:
     Ref<ItemIconManage> m_pItem_Icon_Normal;
     Ref<Text> m_pItemInfo_ItemDescription;
     Ref<Node> m_pItemInfo_Button;
-    /// Stands above the jewel and ad buttons when both may be offered.
+    /// The caption for a choice between jewels and an ad.
     Ref<Text> m_pItemInfo_TwoButtonTitle;
     Ref<Button> m_pDiscardButton;
     Ref<Text> m_pDiscardTitle;

@@ -10,7 +10,7 @@ enum class InventorySlotType : int {
     PurchaseSlot = 1,
     /// A further place for sale.
     NoButton = 2,
-    /// An open place, with or without an item.
+    /// Unlocked, whether filled or not.
     Normal = 3,
     PurchaseItemSlot = 4,
 };

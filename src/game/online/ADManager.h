@@ -11,7 +11,7 @@ struct Outcome;
 
 namespace game {
 
-/// Keeps one rewarded video loaded and shows it. The features that offer ads count and limit their own use.
+/// Keeps one rewarded video loaded and shows it. Daily limits are the callers' business.
 class ADManager : public SingletonMono<ADManager> {
 public:
     void Init();

@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// Sends attribution events by name. A name without a token in the AdjustEventToken table is dropped silently. The
+/// Sends attribution events by name. Only events that AdjustEventToken lists go out. The
 /// senders are static, so they work before the instance exists.
 class AdjustManager : public SingletonMono<AdjustManager> {
 public:

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Starts the social network's service and tells it that the app was activated.
+/// Reports each start of the game to the social network's service.
 class FaceBookManager : public SingletonMono<FaceBookManager> {
 protected:
     void Start() override;

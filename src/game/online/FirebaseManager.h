@@ -14,11 +14,11 @@ class IdentityService;
 
 namespace game {
 
-/// The one road for analytics events, and the holder of the signed-in user. Events carry identifiers, counts and step
-/// names only, never anything that the player typed. The senders are static, so they work before the instance exists.
+/// The one road for analytics events, and the holder of the signed-in user. Nothing that the player typed belongs in
+/// an event. The senders are static, so they work before the instance exists.
 class FirebaseManager : public SingletonMono<FirebaseManager> {
 public:
-    /// A name and a text, a 64-bit integer or a double: `{"LEVEL", 3}`.
+    /// One named value of an event: `{"LEVEL", 3}`.
     using Parameter = platform::EventParameter;
     using Parameters = std::vector<Parameter>;
 

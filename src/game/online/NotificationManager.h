@@ -18,7 +18,7 @@ public:
 
     /// `seconds` counts from now; the daily kinds have their own hours and ignore it.
     void OnSendNotification(eNotificationType type, int seconds);
-    /// A text that is no key is shown unchanged.
+    /// Takes localisation keys or ready texts.
     void SendNotification(const std::string& titleKey, const std::string& textKey, DateTime fireTime);
     /// Under the fixed id, so that at most one exists.
     void SendNotificationEnergy(const std::string& titleKey, const std::string& textKey, DateTime fireTime);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/data/RewardType.h"
+#include "game/app/core/RewardType.h"
 
 namespace game {
 

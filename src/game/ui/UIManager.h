@@ -21,7 +21,7 @@ class ShopRefreshPopup;
 class UI_UserLevelUpRewardPopup;
 class VideoBonusPopup;
 
-/// The way to the popups that are laid out in the in-game scene, and the owner of the hand that hints at the next move.
+/// The way to the in-game scene's own popups, and the owner of the hand that hints at the next move.
 class UIManager : public MonoSingleton<UIManager> {
 public:
     /// From now on every popup that opens hides the hint hand.

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Keeps the object it sits on alive across scene loads.
+/// Lets its node outlive the scene that made it.
 class DontDestroy : public Component {
 public:
     Ref<DontDestroy> Instance() const { return m_pInstance; }

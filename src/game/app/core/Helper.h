@@ -45,7 +45,7 @@ uint32_t DateTimeToInt(DateTime dtDate);
 inline int64_t SecondToTicks(int second) {
     return second * TimeSpan::kTicksPerSecond;
 }
-/// The midnight that starts that weekday, one to seven days after the date of `start`.
+/// 00:00 of the next such weekday; a whole week on when `start` is one already.
 DateTime GetNextWeekDay(DateTime start, DayOfWeek dayOfWeek);
 
 }  // namespace game::Helper

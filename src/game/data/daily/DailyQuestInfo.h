@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/app/core/RewardType.h"
 #include "game/data/BaseInfo.h"
 #include "game/data/DailyMissionType.h"
-#include "game/data/RewardType.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/app/core/RewardType.h"
 #include "game/data/BaseInfo.h"
 #include "game/data/ItemSelector.h"
-#include "game/data/RewardType.h"
 
 namespace game {
 

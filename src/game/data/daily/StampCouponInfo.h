@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/app/core/RewardType.h"
 #include "game/data/BaseInfo.h"
-#include "game/data/RewardType.h"
 
 namespace game {
 

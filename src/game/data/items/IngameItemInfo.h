@@ -116,7 +116,7 @@ public:
     int GetMaxLevel_byCategory(const std::string& category) const;
     /// The chain's first working tool, if it has one. Throws for an unknown category.
     Ptr<const Info> GetCookerMinLevel(const std::string& category) const;
-    /// Whether the chain holds a generator, a cooking tool or a self-producer.
+    /// Whether some level of the chain makes or cooks other items.
     bool IsCookerOrGenerator(const std::string& category) const;
     /// Whether the chain holds a generator or a cooking tool.
     bool IsCookerOrRechargeItem(const std::string& category) const;

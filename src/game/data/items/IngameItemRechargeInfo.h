@@ -17,7 +17,7 @@ public:
         std::vector<int> created_items;
         std::vector<int> created_item_weight;
         Shared<ItemSelector> created_selector;
-        /// Seconds that one watched ad takes off the cool-down.
+        /// How much sooner it recharges for an ad, in seconds.
         int ad_skip_value = -1;
     };
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/app/core/RewardType.h"
 #include "game/data/BaseInfo.h"
-#include "game/data/RewardType.h"
 
 namespace game {
 

@@ -9,10 +9,10 @@
 
 #include "engine/base/TextFile.h"
 #include "game/app/core/Debug.h"
+#include "game/app/core/RewardType.h"
 #include "game/app/core/utils/EnumNames.h"
 #include "game/data/BaseInfo.h"
 #include "game/data/CutSceneType.h"
-#include "game/data/RewardType.h"
 
 namespace game {
 

@@ -30,7 +30,7 @@ public:
         int limit_type = -1;
         int limit_count = -1;
         int start_level = -1;
-        /// The product id that must have been bought first, or "-1".
+        /// The purchase that unlocks this one; "-1" when it is on sale from the start.
         std::string pre_purchased_id;
         /// 0 never expires.
         int expire_hour = -1;

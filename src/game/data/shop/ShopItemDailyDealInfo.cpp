@@ -15,7 +15,7 @@ constexpr int kFirstOrderSlot = 3;
 constexpr int kToolPoolSlot = 4;
 constexpr int kLastToolSlot = 6;
 
-/// An item that two orders ask for stands twice, and so is twice as likely to go on sale.
+/// Duplicates are kept on purpose: the more orders want an item, the likelier it is to go on sale.
 std::vector<int> NeededItems() {
     std::vector<int> items;
     for (const int idx : Metadata::PlayerProgress()->OpenOrders()) {
@@ -42,7 +42,7 @@ std::vector<int> OrderItemsFor(int slot) {
     return items;
 }
 
-/// Slots that share a pool offer different items until it runs dry.
+/// A drawn item leaves the pool, so offers repeat only when nothing else is left.
 int DrawWithoutRepeat(ItemSelector& pool) {
     if (const int item = pool.SelectRandom(nullptr, true); item != 0) return item;
     pool.RestoreItems(false);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "game/app/core/RewardType.h"
 #include "game/data/BaseInfo.h"
-#include "game/data/RewardType.h"
 
 namespace game {
 
-/// The steps of the daily video-bonus ladder, numbered from 1.
+/// What each of a day's bonus videos pays. Steps count from 1.
 class VideoBonusInfo : public BaseInfo {
 public:
     struct Info : BaseDataInfo {

@@ -10,13 +10,13 @@
 namespace game::Pellwick::Server {
 
 /// Sends the backend's requests strictly one after another. It adds the token and the version, sends again after a
-/// connection error, and settles a refusal as the ServerErrorCode table says. While an error popup is open its
-/// request stays at the head of the queue and the others wait.
+/// connection error, and settles a refusal as the ServerErrorCode table says. An open error popup holds up
+/// the whole queue.
 class ServerConnectHelper : public Singleton<ServerConnectHelper> {
 public:
     ServerConnectHelper();
 
-    /// A later call replaces the token and leaves the queue as it is.
+    /// May be called again with a fresh token; waiting requests are kept.
     void Init(const std::string& strAuthorization, const std::string& strClient_Version);
     void RequestRoutine(ServerComponent request);
 

@@ -9,8 +9,8 @@ namespace game {
 
 struct DailyQuestItem;
 
-/// The way from the order strip to the daily missions. It counts down to midnight, and wears a red dot while
-/// something can be claimed and when a new day has begun.
+/// The way from the order strip to the daily missions. It counts down to midnight, and its red dot announces
+/// a waiting reward or a fresh list.
 class DailyBoardIcon : public UI_MonoBehaviour {
 public:
     /// Whether the player has come far enough for daily missions.

@@ -2,7 +2,7 @@
 
 namespace game {
 
-/// The kind of an item as the board sees it.
+/// Decides how an item answers taps and drops.
 enum class ItemType : int {
     Normal = 0,
     Recharge = 1,

@@ -8,7 +8,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ptr.h"
 #include "game/app/core/Prelude.h"
-#include "game/data/RewardType.h"
+#include "game/app/core/RewardType.h"
 #include "game/player/enums/SlotColor.h"
 #include "game/player/parts/StoredPart.h"
 #include "game/player/records/BoardDataItem.h"
@@ -17,7 +17,7 @@ namespace game {
 
 /// The records of the merge board and the rules that advance them with time.
 ///
-/// The board view decides what a tap or a drag does and keeps its item views in step. Unless a method says so, it
+/// Gestures and item views are BoardManage's business, not this class's. Unless a method says so, it
 /// neither saves nor touches a view. The bodies are split by topic over UserData_Board.cpp, UserData_BoardQueries.cpp
 /// and UserData_BoardTimers.cpp.
 class UserData_Board : public StoredPart {
@@ -90,7 +90,7 @@ public:
     int GetLastEmptySlotIndex() const;
     /// The slots furthest left, right, up and down.
     glm::vec4 GetOutSideSlotIndex() const;
-    /// Smallest x, largest x, smallest y and largest y of the cells' centres in world space.
+    /// The world-space extent of the cells' centres, as left, right, bottom, top.
     glm::vec4 GetAvailableBoardArea() const;
     /// The same bounds for just two cells.
     glm::vec4 GetCookerBoardArea(int nCookerSlotIndex, int nTargetSlotIndex) const;
@@ -128,14 +128,14 @@ public:
     void SetSelfRechargeItemCoolTime(int nSlotIndex);
     void CheckFixedGenerator(int slotIndex, Shared<SlotDataItem> slot);
     void CheckNormalGenerator(int slotIndex, Shared<SlotDataItem> slot);
-    /// Arms the periodic upload of the board and the cooking tools, a full interval from now.
+    /// Restarts the countdown to the next upload of the board and cooker parts.
     void StartBoardSaveRoutine();
     void OnDoneTimerSaveBoard();
 
     Shared<BoardDataItem> UserData_BoardData;
     /// The running number in the UIDs made during this run.
     int UIDCount = 0;
-    /// How many of each dish the shown orders still need from the cooks.
+    /// The dishes that are ordered but not yet made, with their counts.
     OrderedMap<int, int> _needCookItems;
 
 private:

@@ -9,7 +9,7 @@
 
 namespace game {
 
-/// Allows one stamp coupon and one fortune cookie per calendar day.
+/// Remembers whether today's stamp and today's cookie have been had.
 class UserData_DailyReward : public StoredPart {
 public:
     explicit UserData_DailyReward(InfoManager& player);

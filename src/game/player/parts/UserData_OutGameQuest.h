@@ -29,7 +29,7 @@ public:
     std::string GetCurrentCategory() const;
     bool IsQuestDone(const std::string& category, int order) const;
     bool IsQuestDone(int idx) const;
-    /// Records the current quest as done and moves on. The caller takes the gold and pays the rewards.
+    /// Advances to the next quest. The caller takes the gold and pays the rewards.
     void CompleteOutGameQuest();
 
     int StarRewardCount() const { return dataItem->StarRewardCount; }

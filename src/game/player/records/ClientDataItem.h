@@ -22,7 +22,7 @@ struct ClientDataItem {
     bool EnergyNotiOn = true;
     std::string FirebaseUID;
     bool HasCutScenePlayed = false;
-    /// When the starter-pack offer was last shown.
+    /// Limits how often the starter pack offers itself.
     DateTime StarterPackageOpened;
 };
 

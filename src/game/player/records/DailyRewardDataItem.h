@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// When the stamp coupon and the fortune cookie were last taken.
+/// The times of the latest stamp and the latest cookie.
 struct DailyRewardDataItem {
     DateTime CouponRewardDate;
     /// Stamps taken in the current cycle.

@@ -87,7 +87,7 @@ struct ShopDataItem {
     DateTime VideoBonusPurchasedDate;
     /// Video-bonus steps claimed today.
     int RewardedVideoBonusIndex = 0;
-    /// When the next video-bonus ad may be watched; 0 for at once.
+    /// The end of the pause between two bonus videos; 0 when there is none.
     std::int64_t VideoBonusAdEndTimeTick = 0;
     DateTime VideoBonusResetDate;
 };

@@ -33,9 +33,9 @@ struct Item_ChestInfo {
     Shared<ItemSelector> CreatedRandomSelector;
 };
 
-/// One item in one place: a board slot, an inventory cell or a cooking tool. A default record is an empty slot.
+/// The saved state of an item, be it on the board, in storage or being cooked. A default record is an empty slot.
 ///
-/// Item views hold the very record of their slot, so a change made through a view changes the saved state.
+/// A view shares its slot's record rather than copying it: writing through the view writes the save.
 /// Times are ticks of the local clock; where the default is -1, that means "not running".
 struct SlotDataItem {
     bool IsEmpty() const { return ItemIndex == -1; }
@@ -79,7 +79,7 @@ struct SlotDataItem {
     int CookerIndex = -1;
     int Level = -1;
     std::string Category;
-    /// The item that two of these merge into; -1 at the top of a chain.
+    /// The chain's next level, or -1 when there is none.
     int MergeIndex = 0;
     std::string SpriteName;
     Item_RechargeInfo RechargeInfo;

@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// A gauge whose fill is made by moving the right edge of a mask. Its timed fill does not change its look.
+/// A gauge that uncovers its bar by widening a mask. Its timed fill does not change its look.
 class CommonProgressBar : public StripedBar {
 public:
     /// Also stops a timed fill.

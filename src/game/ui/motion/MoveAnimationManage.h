@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// What a Bézier move does when it ends.
+/// How a curved move is wound up on arrival.
 enum class eBazierResultType : int {
     eBazierResultType_Parent = 0,
     eBazierResultType_QuestIndex = 1,

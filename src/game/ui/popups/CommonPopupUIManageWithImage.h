@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Warns that too many rewards wait beside the board. Made for one showing and released when hidden.
+/// Warns that too many rewards wait beside the board. It destroys itself on closing.
 class CommonPopupUIManageWithImage : public BaseUI {
 public:
     /// An unknown item leaves the template's picture.

@@ -9,7 +9,7 @@
 
 namespace game {
 
-/// The toast: one short text that fades in, rises and fades out. A new one replaces the one on show.
+/// The toast: a line that floats up for a moment. A new one replaces the one on show.
 class ToastMessageManage : public Component {
 public:
     /// By key; the count fills the text's placeholder.

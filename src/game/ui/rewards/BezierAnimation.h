@@ -3,8 +3,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiFwd.h"
 #include "game/app/core/Prelude.h"
+#include "game/app/core/RewardType.h"
 #include "game/app/core/transformer/Transformer_Bazier4.h"
-#include "game/data/RewardType.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiFwd.h"
 #include "game/app/core/Prelude.h"
-#include "game/data/RewardType.h"
+#include "game/app/core/RewardType.h"
 
 namespace game {
 

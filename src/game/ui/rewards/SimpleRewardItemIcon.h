@@ -2,7 +2,7 @@
 
 #include "engine/ui/UiFwd.h"
 #include "game/app/core/Prelude.h"
-#include "game/data/RewardType.h"
+#include "game/app/core/RewardType.h"
 
 namespace game {
 

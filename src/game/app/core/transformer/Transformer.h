@@ -25,7 +25,7 @@ enum class eTransformerEventType : int {
     eTransformerEventType_Vector3 = 6,
 };
 
-/// Told the index and the key frame just passed, for every key frame but the last.
+/// Hears of each key frame as it is reached, except the final one.
 using OnOneEventDone = std::function<void(int key, const TransformerEvent& eventValue)>;
 /// Told the last key frame.
 using OnCompleteEventDone = std::function<void(const TransformerEvent& eventValue)>;
