@@ -7,10 +7,10 @@
 #include "engine/host/Display.h"
 #include "engine/host/MainLoop.h"
 #include "engine/text/Localization.h"
-#include "game/app/boot/Game.h"
+#include "game/boot/Game.h"
 
 #ifdef QUINDLEBROOK_DEV_TOOLS
-#include "game/app/devtools/DevToolsOption.h"
+#include "game/devtools/DevToolsOption.h"
 #endif
 
 namespace {

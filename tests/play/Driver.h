@@ -11,7 +11,7 @@
 #include "engine/base/Clock.h"
 #include "engine/host/Display.h"
 #include "engine/ui/UiInspector.h"
-#include "game/app/boot/Game.h"
+#include "game/boot/Game.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "tests/play/EnterGame.h"
 
-#include "game/app/boot/AppInstance.h"
+#include "game/boot/AppInstance.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/DataStack_InGame.h"
 

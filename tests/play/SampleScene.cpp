@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Ui.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "platform/storage/DeviceStore.h"
 
 namespace game {

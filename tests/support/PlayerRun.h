@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/scene/Engine.h"
-#include "game/app/core/EventDelegateManager.h"
-#include "game/app/core/TimerManager.h"
+#include "game/core/EventDelegateManager.h"
+#include "game/core/TimerManager.h"
 #include "game/player/InfoManager.h"
 #include "platform/Services.h"
 

@@ -1,7 +1,7 @@
 // Plays from an empty data folder to the end, at a person's pace, and prints the curve.
 #include <iostream>
 
-#include "game/app/core/Helper.h"
+#include "game/core/Helper.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
 #include "tests/play/PlayTest.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/app/core/SoundManager.h"
-#include "game/app/core/pools/ObjectPool.h"
 #include "game/board/BoardManage.h"
 #include "game/board/Item.h"
 #include "game/board/Slot.h"
+#include "game/core/SoundManager.h"
+#include "game/core/pools/ObjectPool.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"

@@ -3,9 +3,9 @@
 #include "engine/animation/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/app/core/EventDelegateManager.h"
 #include "game/board/BoardContext.h"
 #include "game/board/BottomLayerManage.h"
+#include "game/core/EventDelegateManager.h"
 #include "game/orders/Quest_QuestManage.h"
 #include "game/ui/hud/UI_TopManage.h"
 

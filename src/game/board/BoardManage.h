@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/Prelude.h"
-#include "game/app/core/RewardType.h"
-#include "game/app/core/UniTimer.h"
 #include "game/board/rules/ClickType.h"
 #include "game/board/rules/MergePairSearch.h"
 #include "game/board/rules/MergeSoundStreak.h"
 #include "game/board/rules/MergeType.h"
+#include "game/core/Prelude.h"
+#include "game/core/RewardType.h"
+#include "game/core/UniTimer.h"
 #include "game/player/enums/SlotColor.h"
 #include "game/player/records/SlotDataItem.h"
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/pools/IPooledItem.h"
-#include "game/app/core/transformer/Transformer_Bazier4.h"
-#include "game/app/core/transformer/Transformer_Scalar.h"
-#include "game/app/core/transformer/Transformer_Vector3.h"
+#include "game/core/pools/IPooledItem.h"
+#include "game/core/transformer/Transformer_Bazier4.h"
+#include "game/core/transformer/Transformer_Scalar.h"
+#include "game/core/transformer/Transformer_Vector3.h"
 #include "game/player/enums/ItemType.h"
 #include "game/player/records/SlotDataItem.h"
 #include "game/ui/UI_MonoBehaviour.h"

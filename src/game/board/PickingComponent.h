@@ -4,7 +4,7 @@
 
 #include "engine/input/EventHandlers.h"
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/board/Slot.h"
 
-#include "game/app/core/EventDelegateManager.h"
 #include "game/board/BoardContext.h"
+#include "game/core/EventDelegateManager.h"
 #include "game/ui/states/UI_State_Group.h"
 
 namespace game {

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "engine/ui/Ui.h"
-#include "game/app/core/pools/ObjectPool.h"
 #include "game/board/BoardManage.h"
 #include "game/board/Item.h"
 #include "game/board/Slot.h"
 #include "game/board_panels/ItemIconManage.h"
 #include "game/board_panels/PanelSupport.h"
+#include "game/core/pools/ObjectPool.h"
 #include "game/data/Metadata.h"
 #include "game/online/ADManager.h"
 #include "game/online/AdjustManager.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "engine/ui/Ui.h"
-#include "game/app/core/EventDelegateManager.h"
 #include "game/board_panels/PanelSupport.h"
+#include "game/core/EventDelegateManager.h"
 #include "game/data/GameDefine.h"
 #include "game/online/ADManager.h"
 #include "game/online/WhileAlive.h"

@@ -4,11 +4,11 @@
 #include <array>
 
 #include "engine/ui/Ui.h"
-#include "game/app/core/EventDelegateManager.h"
-#include "game/app/core/assets/AddressableManager.h"
-#include "game/app/core/assets/PrefabPath.h"
 #include "game/board_panels/ItemIconManage.h"
 #include "game/board_panels/PanelSupport.h"
+#include "game/core/EventDelegateManager.h"
+#include "game/core/assets/AddressableManager.h"
+#include "game/core/assets/PrefabPath.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/ui/CommonUIHelper.h"

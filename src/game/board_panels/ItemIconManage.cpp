@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "engine/ui/Ui.h"
-#include "game/app/core/Lookup.h"
-#include "game/app/core/assets/SpriteManager.h"
-#include "game/app/core/assets/SpritePathConst.h"
 #include "game/board_panels/ItemIcon_InventoryManage.h"
 #include "game/board_panels/PanelSupport.h"
+#include "game/core/Lookup.h"
+#include "game/core/assets/SpriteManager.h"
+#include "game/core/assets/SpritePathConst.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/orders/tutorial/TutorialItems.h"

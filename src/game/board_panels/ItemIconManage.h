@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/RewardType.h"
-#include "game/app/core/transformer/Transformer_Bazier4.h"
-#include "game/app/core/transformer/Transformer_Vector2.h"
 #include "game/board_panels/InventorySlotType.h"
+#include "game/core/RewardType.h"
+#include "game/core/transformer/Transformer_Bazier4.h"
+#include "game/core/transformer/Transformer_Vector2.h"
 #include "game/data/items/IngameItemInfo.h"
 #include "game/ui/UI_MonoBehaviour.h"
 

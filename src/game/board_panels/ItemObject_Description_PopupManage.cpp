@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "engine/ui/Ui.h"
-#include "game/app/core/Helper.h"
 #include "game/board_panels/ItemIconManage.h"
 #include "game/board_panels/ItemObject_Popup_Over_Manage.h"
 #include "game/board_panels/PanelSupport.h"
+#include "game/core/Helper.h"
 #include "game/data/Metadata.h"
 #include "game/orders/tutorial/TutorialItems.h"
 #include "game/ui/CommonUIHelper.h"

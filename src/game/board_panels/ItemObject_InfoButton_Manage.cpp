@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Ui.h"
-#include "game/app/core/assets/SpriteManager.h"
 #include "game/board_panels/PanelSupport.h"
+#include "game/core/assets/SpriteManager.h"
 #include "game/ui/CommonUIHelper.h"
 
 namespace game {

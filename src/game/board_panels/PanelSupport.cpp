@@ -4,10 +4,10 @@
 
 #include "engine/text/Localization.h"
 #include "engine/ui/Ui.h"
-#include "game/app/core/Helper.h"
-#include "game/app/core/SoundManager.h"
-#include "game/app/core/assets/SpriteManager.h"
 #include "game/board_panels/ItemIconManage.h"
+#include "game/core/Helper.h"
+#include "game/core/SoundManager.h"
+#include "game/core/assets/SpriteManager.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/ui/CommonUIHelper.h"

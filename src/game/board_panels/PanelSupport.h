@@ -6,7 +6,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/player/InfoManager.h"
 
 namespace game {

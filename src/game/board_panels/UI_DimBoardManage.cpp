@@ -1,9 +1,9 @@
 #include "game/board_panels/UI_DimBoardManage.h"
 
 #include "engine/ui/Ui.h"
-#include "game/app/core/Helper.h"
-#include "game/app/core/Lookup.h"
 #include "game/board_panels/PanelSupport.h"
+#include "game/core/Helper.h"
+#include "game/core/Lookup.h"
 #include "game/data/Metadata.h"
 #include "game/ui/DataStack_InGame.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/data/reader/TableRows.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/app/core/Helper.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Helper.h"
+#include "game/core/Prelude.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/app/core/Prelude.h"
-#include "game/app/core/SimpleRatioSelector.h"
+#include "game/core/Prelude.h"
+#include "game/core/SimpleRatioSelector.h"
 
 namespace game {
 

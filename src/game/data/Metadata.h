@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/app/core/Prelude.h"
-#include "game/app/core/SystemLanguage.h"
+#include "game/core/Prelude.h"
+#include "game/core/SystemLanguage.h"
 #include "game/data/DefineInfo.h"
 #include "game/data/IPlayerProgress.h"
 #include "game/data/ItemStack.h"

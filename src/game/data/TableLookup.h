@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "game/app/core/Debug.h"
-#include "game/app/core/Lookup.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Debug.h"
+#include "game/core/Lookup.h"
+#include "game/core/Prelude.h"
 
 namespace game {
 

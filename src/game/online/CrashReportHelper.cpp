@@ -1,6 +1,6 @@
 #include "game/online/CrashReportHelper.h"
 
-#include "game/app/core/Application.h"
+#include "game/core/Application.h"
 #include "game/online/FirebaseManager.h"
 #include "game/online/SupportMail.h"
 #include "game/player/InfoManager.h"

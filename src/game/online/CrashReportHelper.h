@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "game/app/core/MonoSingleton.h"
+#include "game/core/MonoSingleton.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/core/SingletonMono.h"
+#include "game/core/SingletonMono.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/app/core/SingletonMono.h"
+#include "game/core/SingletonMono.h"
 
 namespace platform {
 struct PushMessage;

@@ -1,7 +1,7 @@
 #include "game/online/IAPManager.h"
 
-#include "game/app/core/Debug.h"
-#include "game/app/core/EventDelegateManager.h"
+#include "game/core/Debug.h"
+#include "game/core/EventDelegateManager.h"
 #include "game/online/AdjustManager.h"
 #include "game/online/WhileAlive.h"
 #include "game/online/purchases/PurchaseGrant.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/core/SingletonMono.h"
+#include "game/core/SingletonMono.h"
 #include "platform/commerce/AppStore.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/online/LeaveAccount.h"
 
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "platform/Services.h"
 
 namespace game {

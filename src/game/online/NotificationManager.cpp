@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/text/Localization.h"
-#include "game/app/core/Debug.h"
-#include "game/app/core/utils/ValueUtil.h"
+#include "game/core/Debug.h"
+#include "game/core/utils/ValueUtil.h"
 #include "game/data/GameDefine.h"
 #include "game/player/InfoManager.h"
 #include "platform/Services.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/app/core/SingletonMono.h"
+#include "game/core/SingletonMono.h"
 #include "game/player/enums/eNotificationType.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/online/ServerManager.h"
 
-#include "game/app/boot/AppInstance.h"
-#include "game/app/core/scene/CSceneManager.h"
+#include "game/boot/AppInstance.h"
+#include "game/core/scene/CSceneManager.h"
 #include "game/online/AdjustManager.h"
 #include "game/online/FirebaseManager.h"
 #include "game/online/LeaveAccount.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/core/Singleton.h"
+#include "game/core/Singleton.h"
 #include "game/online/server/Responses.h"
 #include "game/player/enums/ServerSaveType.h"
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/text/Localization.h"
-#include "game/app/core/Application.h"
-#include "game/app/core/utils/FormatUtils.h"
+#include "game/core/Application.h"
+#include "game/core/utils/FormatUtils.h"
 #include "game/online/OnlineSettings.h"
 #include "game/player/InfoManager.h"
 #include "platform/Services.h"

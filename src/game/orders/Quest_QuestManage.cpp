@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include "engine/ui/Ui.h"
-#include "game/app/core/EventDelegateManager.h"
-#include "game/app/core/Helper.h"
-#include "game/app/core/Lookup.h"
-#include "game/app/core/assets/AddressableManager.h"
 #include "game/board/BoardManage.h"
+#include "game/core/EventDelegateManager.h"
+#include "game/core/Helper.h"
+#include "game/core/Lookup.h"
+#include "game/core/assets/AddressableManager.h"
 #include "game/data/Metadata.h"
 #include "game/online/FirebaseManager.h"
 #include "game/orders/OrderTutorial.h"

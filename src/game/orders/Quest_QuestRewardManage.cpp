@@ -3,7 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/app/core/EventDelegateManager.h"
+#include "game/core/EventDelegateManager.h"
 #include "game/data/GameDefine.h"
 #include "game/orders/Quest_QuestLargeManage.h"
 #include "game/ui/DataStack_InGame.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/transformer/Transformer_Bazier4.h"
-#include "game/app/core/transformer/Transformer_Scalar.h"
-#include "game/app/core/transformer/Transformer_Vector2.h"
+#include "game/core/transformer/Transformer_Bazier4.h"
+#include "game/core/transformer/Transformer_Scalar.h"
+#include "game/core/transformer/Transformer_Vector2.h"
 #include "game/ui/UI_MonoBehaviour.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include "engine/text/Localization.h"
 #include "engine/ui/Ui.h"
-#include "game/app/core/SoundManager.h"
-#include "game/app/core/text/MaterialPresetHelper.h"
 #include "game/board_panels/ItemIconManage.h"
+#include "game/core/SoundManager.h"
+#include "game/core/text/MaterialPresetHelper.h"
 #include "game/data/Metadata.h"
 #include "game/orders/Quest_QuestManage.h"
 #include "game/orders/WaveProgress.h"

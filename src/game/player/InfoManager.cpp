@@ -4,8 +4,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
-#include "game/app/core/SoundManager.h"
-#include "game/app/core/TimerManager.h"
+#include "game/core/SoundManager.h"
+#include "game/core/TimerManager.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/player/PlayerPrefsKey.h"

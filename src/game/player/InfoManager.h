@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/base/Ptr.h"
-#include "game/app/core/Prelude.h"
-#include "game/app/core/Singleton.h"
+#include "game/core/Prelude.h"
+#include "game/core/Singleton.h"
 #include "game/player/PlayerProgress.h"
 #include "game/player/ServerDataManager.h"
 #include "game/player/listeners/PlayerListeners.h"

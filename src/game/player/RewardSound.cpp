@@ -1,6 +1,6 @@
 #include "game/player/RewardSound.h"
 
-#include "game/app/core/SoundManager.h"
+#include "game/core/SoundManager.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 
-#include "game/app/core/Debug.h"
+#include "game/core/Debug.h"
 #include "game/player/InfoManager.h"
 #include "game/player/save/RecordJson.h"
 #include "game/player/save/SaveCodec.h"

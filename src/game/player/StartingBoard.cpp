@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/DateTime.h"
-#include "game/app/core/Lookup.h"
+#include "game/core/Lookup.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 

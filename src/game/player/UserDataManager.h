@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/ui/BackButtonManager.h"
 
 #include "engine/input/Input.h"
-#include "game/app/core/EventDelegateManager.h"
+#include "game/core/EventDelegateManager.h"
 #include "game/online/ServerManager.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"

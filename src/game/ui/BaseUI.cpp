@@ -4,7 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
-#include "game/app/core/UIConst.h"
+#include "game/core/UIConst.h"
 #include "game/ui/OpenPopupMark.h"
 
 namespace game {

@@ -5,11 +5,11 @@
 #include "game/shop/daily_reward/DailyRewardPopup.h"
 #include "game/shop/level_pass/UI_UserLevelUpRewardUnlockPopup.h"
 
-#include "game/app/core/Debug.h"
-#include "game/app/core/assets/AddressableManager.h"
 #include "game/board_panels/CommonEnergyChargePopup.h"
 #include "game/board_panels/ItemObject_Description_PopupManage.h"
 #include "game/board_panels/RechargeCookerLevelUpPopup.h"
+#include "game/core/Debug.h"
+#include "game/core/assets/AddressableManager.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/orders/Quest_QuestWavePopup.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/app/core/Prelude.h"
-#include "game/app/core/SingletonMono.h"
+#include "game/core/Prelude.h"
+#include "game/core/SingletonMono.h"
 #include "game/player/enums/TutorialType.h"
 #include "game/ui/CommonPopupType.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 
 namespace game {
 

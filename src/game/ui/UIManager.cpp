@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
-#include "game/app/core/EventDelegateManager.h"
-#include "game/app/core/assets/AddressableManager.h"
+#include "game/core/EventDelegateManager.h"
+#include "game/core/assets/AddressableManager.h"
 #include "game/orders/tutorial/CookerTutorialPopup.h"
 #include "game/shop/jewels/AllIapPopup.h"
 #include "game/shop/level_pass/UI_UserLevelUpRewardPopup.h"

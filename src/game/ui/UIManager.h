@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/app/core/MonoSingleton.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/MonoSingleton.h"
+#include "game/core/Prelude.h"
 
 namespace engine {
 class Animator;

@@ -1,5 +1,5 @@
-#include "game/app/core/assets/AddressableManager.h"
 #include "game/board_panels/Cooker_CookerItemManage.h"
+#include "game/core/assets/AddressableManager.h"
 #include "tests/game/board_panels/PanelsPlayTest.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 #include "engine/text/Localization.h"
-#include "game/app/core/assets/SpriteManager.h"
+#include "game/core/assets/SpriteManager.h"
 #include "tests/game/data/TableTest.h"
 #include "tools/checker/ContentChecker.h"
 

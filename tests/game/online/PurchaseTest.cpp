@@ -1,5 +1,5 @@
 #include "engine/ui/controls/Button.h"
-#include "game/app/core/EventDelegateManager.h"
+#include "game/core/EventDelegateManager.h"
 #include "game/data/Metadata.h"
 #include "game/online/IAPManager.h"
 #include "tests/game/online/OnlineTest.h"

@@ -1,4 +1,4 @@
-#include "game/app/core/assets/AddressableManager.h"
+#include "game/core/assets/AddressableManager.h"
 #include "game/shop/popups/BoardExpandPurchasePopup.h"
 #include "game/shop/review/ReviewPopup.h"
 #include "game/ui/BackButtonManager.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/app/boot/AppInstance.h"
-#include "game/app/core/DataStackManager.h"
-#include "game/app/core/SoundManager.h"
-#include "game/app/core/assets/SpriteManager.h"
+#include "game/boot/AppInstance.h"
+#include "game/core/DataStackManager.h"
+#include "game/core/SoundManager.h"
+#include "game/core/assets/SpriteManager.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/BackButtonManager.h"
 #include "game/ui/CommonUIHelper.h"

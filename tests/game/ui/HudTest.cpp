@@ -1,4 +1,4 @@
-#include "game/app/core/EventDelegateManager.h"
+#include "game/core/EventDelegateManager.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/ui/hud/UI_TopManage.h"

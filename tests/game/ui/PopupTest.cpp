@@ -1,4 +1,4 @@
-#include "game/app/core/EventDelegateManager.h"
+#include "game/core/EventDelegateManager.h"
 #include "game/ui/popups/CommonPopupScaleChange.h"
 #include "game/ui/popups/LanguagePopup.h"
 #include "tests/game/ui/HudSceneTest.h"

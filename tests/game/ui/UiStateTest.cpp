@@ -1,5 +1,5 @@
 #include "engine/text/Localization.h"
-#include "game/app/core/text/MaterialPresetHelper.h"
+#include "game/core/text/MaterialPresetHelper.h"
 #include "game/ui/states/UIStateGrayScale.h"
 #include "game/ui/states/UI_State_Color.h"
 #include "game/ui/states/UI_State_Group.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
-#include "game/app/core/EventDelegateManager.h"
-#include "game/app/core/SpineConst.h"
+#include "game/core/EventDelegateManager.h"
+#include "game/core/SpineConst.h"
 #include "game/player/InfoManager.h"
 #include "game/world/characters/AutoSkinChanger.h"
 #include "game/world/characters/CatRig.h"

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "game/app/core/Helper.h"
 #include "game/board/rules/MergeType.h"
 #include "game/board_panels/BottomDescriptionManage.h"
+#include "game/core/Helper.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "game/app/core/Helper.h"
 #include "game/board_panels/BottomDescriptionManage.h"
+#include "game/core/Helper.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/DataStack_InGame.h"
 

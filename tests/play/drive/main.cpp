@@ -8,7 +8,7 @@
 #include "tests/support/TempFolder.h"
 
 #ifdef QUINDLEBROOK_DEV_TOOLS
-#include "game/app/devtools/DevToolsOption.h"
+#include "game/devtools/DevToolsOption.h"
 #endif
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/host/Display.h"
 #include "engine/host/MainLoop.h"
-#include "game/app/boot/Game.h"
+#include "game/boot/Game.h"
 #include "tests/play/SampleScene.h"
 #include "tests/support/TempFolder.h"
 

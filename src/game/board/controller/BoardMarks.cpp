@@ -2,9 +2,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/app/core/assets/AddressableManager.h"
 #include "game/board/BoardContext.h"
 #include "game/board/TopLayerManage.h"
+#include "game/core/assets/AddressableManager.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 // Everything that puts a new item on the board: generators, self-producers, disposables, chests and the reward stack.
-#include "game/app/core/Lookup.h"
 #include "game/board/BoardContext.h"
+#include "game/core/Lookup.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // What a tap means, and the items that a tap collects.
-#include "game/app/core/EventDelegateManager.h"
 #include "game/board/BoardContext.h"
 #include "game/board/rules/ItemRules.h"
+#include "game/core/EventDelegateManager.h"
 #include "game/player/RewardSound.h"
 #include "game/ui/hud/UI_TopManage.h"
 

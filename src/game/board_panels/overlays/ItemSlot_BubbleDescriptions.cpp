@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Text.h"
-#include "game/app/core/Helper.h"
 #include "game/board_panels/PanelSupport.h"
+#include "game/core/Helper.h"
 
 namespace game {
 

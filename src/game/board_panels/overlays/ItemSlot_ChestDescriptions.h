@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/Prelude.h"
 #include "game/board/eChestOpenType.h"
+#include "game/core/Prelude.h"
 #include "game/player/records/SlotDataItem.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/board_panels/overlays/ItemSlot_CookDescriptions.h"
 
-#include "game/app/core/Helper.h"
 #include "game/board_panels/PanelSupport.h"
+#include "game/core/Helper.h"
 #include "game/ui/gauges/ProgressBar.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/board_panels/overlays/ItemSlot_QuestAppear.h"
 
 #include "engine/ui/Image.h"
-#include "game/app/core/Lookup.h"
 #include "game/board_panels/PanelSupport.h"
+#include "game/core/Lookup.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/states/UI_State_Group.h"
 

@@ -1,7 +1,5 @@
 #include "game/board_panels/templates/BoardPanelTemplates.h"
 
-#include "game/app/core/Helper.h"
-#include "game/app/core/assets/PrefabPath.h"
 #include "game/board/PickingComponent.h"
 #include "game/board/templates/BoardTemplates.h"
 #include "game/board_panels/BottomDescriptionManage.h"
@@ -12,6 +10,8 @@
 #include "game/board_panels/UI_DimBoardManage.h"
 #include "game/board_panels/templates/ItemIcon.h"
 #include "game/board_panels/templates/PanelParts.h"
+#include "game/core/Helper.h"
+#include "game/core/assets/PrefabPath.h"
 #include "game/ui/kit/Kit.h"
 
 namespace game {

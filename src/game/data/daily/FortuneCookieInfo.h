@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/app/core/RewardType.h"
+#include "game/core/RewardType.h"
 #include "game/data/BaseInfo.h"
 #include "game/data/ItemSelector.h"
 

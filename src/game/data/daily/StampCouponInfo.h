@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/app/core/RewardType.h"
+#include "game/core/RewardType.h"
 #include "game/data/BaseInfo.h"
 
 namespace game {

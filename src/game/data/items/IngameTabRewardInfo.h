@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/core/RewardType.h"
+#include "game/core/RewardType.h"
 #include "game/data/BaseInfo.h"
 
 namespace game {

@@ -8,9 +8,9 @@
 #include <stdexcept>
 
 #include "engine/base/TextFile.h"
-#include "game/app/core/Debug.h"
-#include "game/app/core/RewardType.h"
-#include "game/app/core/utils/EnumNames.h"
+#include "game/core/Debug.h"
+#include "game/core/RewardType.h"
+#include "game/core/utils/EnumNames.h"
 #include "game/data/BaseInfo.h"
 #include "game/data/CutSceneType.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/app/core/Debug.h"
+#include "game/core/Debug.h"
 #include "game/data/ItemStack.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/data/reader/Cells.h"
 #include "game/data/reader/TableRows.h"
 

@@ -1,6 +1,6 @@
 #include "game/data/shop/ShopItemDailyDealInfo.h"
 
-#include "game/app/core/RandomUtils.h"
+#include "game/core/RandomUtils.h"
 #include "game/data/Metadata.h"
 #include "game/data/TableLookup.h"
 #include "game/data/reader/RowReader.h"

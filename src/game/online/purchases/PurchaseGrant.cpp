@@ -1,8 +1,8 @@
 #include "game/online/purchases/PurchaseGrant.h"
 
 #include "engine/base/Log.h"
-#include "game/app/core/EventDelegateManager.h"
-#include "game/app/core/utils/ValueUtil.h"
+#include "game/core/EventDelegateManager.h"
+#include "game/core/utils/ValueUtil.h"
 #include "game/data/ItemStack.h"
 #include "game/data/Metadata.h"
 #include "game/player/IAPProductIdConst.h"

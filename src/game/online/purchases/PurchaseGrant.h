@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/data/shop/ShopIAPInfo.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/text/Localization.h"
-#include "game/app/core/utils/ValueUtil.h"
+#include "game/core/utils/ValueUtil.h"
 #include "game/data/Metadata.h"
 #include "game/player/IAPProductIdConst.h"
 

@@ -1,7 +1,7 @@
 #include "game/online/server/ServerConnectHelper.h"
 
-#include "game/app/core/Application.h"
-#include "game/app/core/Debug.h"
+#include "game/core/Application.h"
+#include "game/core/Debug.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/online/FirebaseManager.h"

@@ -3,7 +3,7 @@
 #include <deque>
 #include <string>
 
-#include "game/app/core/Singleton.h"
+#include "game/core/Singleton.h"
 #include "game/data/online/ServerErrorCodeInfo.h"
 #include "game/online/server/ServerComponent.h"
 

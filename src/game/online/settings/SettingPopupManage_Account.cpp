@@ -1,9 +1,9 @@
 // The account half of the settings popup: link, unlink, delete and log out.
 #include "engine/ui/Ui.h"
-#include "game/app/core/Debug.h"
-#include "game/app/core/EventDelegateManager.h"
-#include "game/app/core/SoundManager.h"
 #include "game/board/BoardManage.h"
+#include "game/core/Debug.h"
+#include "game/core/EventDelegateManager.h"
+#include "game/core/SoundManager.h"
 #include "game/online/FirebaseManager.h"
 #include "game/online/LeaveAccount.h"
 #include "game/online/ServerManager.h"

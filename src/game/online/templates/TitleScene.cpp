@@ -1,4 +1,4 @@
-#include "game/app/core/text/AutoLocalization.h"
+#include "game/core/text/AutoLocalization.h"
 #include "game/online/templates/OnlineTemplates.h"
 #include "game/online/templates/ProviderWidgets.h"
 #include "game/online/title/Scene_Init.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/scene/CScene.h"
+#include "game/core/scene/CScene.h"
 #include "game/player/enums/LoginType.h"
 #include "platform/Outcome.h"
 #include "platform/identity/Identity.h"

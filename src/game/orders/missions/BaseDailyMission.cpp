@@ -1,6 +1,6 @@
 #include "game/orders/missions/BaseDailyMission.h"
 
-#include "game/app/core/EventDelegateManager.h"
+#include "game/core/EventDelegateManager.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
 

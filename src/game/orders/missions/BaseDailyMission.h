@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Signal.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/data/daily/DailyQuestInfo.h"
 
 namespace game {

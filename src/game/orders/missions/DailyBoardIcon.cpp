@@ -1,7 +1,7 @@
 #include "game/orders/missions/DailyBoardIcon.h"
 
 #include "engine/ui/Text.h"
-#include "game/app/core/EventDelegateManager.h"
+#include "game/core/EventDelegateManager.h"
 #include "game/data/GameDefine.h"
 #include "game/orders/missions/MidnightCountdown.h"
 #include "game/player/InfoManager.h"

@@ -5,7 +5,7 @@
 #include "engine/async/Cancellation.h"
 #include "engine/base/DateTime.h"
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/RewardType.h"
+#include "game/core/RewardType.h"
 #include "game/ui/BaseUI.h"
 
 namespace game {

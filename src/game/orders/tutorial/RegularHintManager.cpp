@@ -1,6 +1,6 @@
 #include "game/orders/tutorial/RegularHintManager.h"
 
-#include "game/app/core/EventDelegateManager.h"
+#include "game/core/EventDelegateManager.h"
 #include "game/data/GameDefine.h"
 #include "game/player/InfoManager.h"
 #include "game/shop/level_pass/UI_UserLevelUpRewardPopup.h"

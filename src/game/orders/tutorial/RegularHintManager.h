@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/core/Singleton.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/transformer/Transformer_Vector3.h"
+#include "game/core/transformer/Transformer_Vector3.h"
 #include "game/orders/tutorial/TutorialLayout.h"
 #include "game/player/enums/TutorialType.h"
 #include "game/ui/states/eStateList.h"

@@ -3,7 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Node.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/player/records/SlotDataItem.h"
 
 namespace game {

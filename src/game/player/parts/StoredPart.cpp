@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/app/core/Debug.h"
+#include "game/core/Debug.h"
 #include "game/player/InfoManager.h"
 #include "game/player/PlayerPrefsKey.h"
 #include "game/player/save/SaveFormatError.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/text/Localization.h"
-#include "game/app/core/EventDelegateManager.h"
-#include "game/app/core/TimerManager.h"
-#include "game/app/core/utils/IpAddressHelper.h"
+#include "game/core/EventDelegateManager.h"
+#include "game/core/TimerManager.h"
+#include "game/core/utils/IpAddressHelper.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/player/Arithmetic.h"

@@ -5,8 +5,8 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Ptr.h"
-#include "game/app/core/IAdCounters.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/IAdCounters.h"
+#include "game/core/Prelude.h"
 #include "game/player/enums/LevelRewardItemBoxType.h"
 #include "game/player/enums/TutorialType.h"
 #include "game/player/parts/StoredPart.h"

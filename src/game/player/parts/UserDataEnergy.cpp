@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/app/core/EventDelegateManager.h"
-#include "game/app/core/TimerManager.h"
+#include "game/core/EventDelegateManager.h"
+#include "game/core/TimerManager.h"
 #include "game/data/GameDefine.h"
 #include "game/player/Arithmetic.h"
 #include "game/player/InfoManager.h"

@@ -4,8 +4,8 @@
 #include <array>
 #include <limits>
 
-#include "game/app/core/EventDelegateManager.h"
-#include "game/app/core/Lookup.h"
+#include "game/core/EventDelegateManager.h"
+#include "game/core/Lookup.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
 #include "game/player/RewardSound.h"

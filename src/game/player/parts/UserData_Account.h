@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/base/Ptr.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/player/records/UserData_AccountInfo.h"
 
 namespace game {

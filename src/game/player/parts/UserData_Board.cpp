@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 
-#include "game/app/core/Lookup.h"
+#include "game/core/Lookup.h"
 #include "game/data/Metadata.h"
 #include "game/player/Arithmetic.h"
 #include "game/player/InfoManager.h"

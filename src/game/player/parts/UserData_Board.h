@@ -7,8 +7,8 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ptr.h"
-#include "game/app/core/Prelude.h"
-#include "game/app/core/RewardType.h"
+#include "game/core/Prelude.h"
+#include "game/core/RewardType.h"
 #include "game/player/enums/SlotColor.h"
 #include "game/player/parts/StoredPart.h"
 #include "game/player/records/BoardDataItem.h"

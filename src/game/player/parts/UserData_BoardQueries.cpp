@@ -4,8 +4,8 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
-#include "game/app/core/Helper.h"
-#include "game/app/core/Lookup.h"
+#include "game/core/Helper.h"
+#include "game/core/Lookup.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
 

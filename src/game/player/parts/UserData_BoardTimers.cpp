@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/scene/Engine.h"
-#include "game/app/core/Debug.h"
-#include "game/app/core/TimerManager.h"
+#include "game/core/Debug.h"
+#include "game/core/TimerManager.h"
 #include "game/data/Metadata.h"
 #include "game/player/Arithmetic.h"
 #include "game/player/InfoManager.h"

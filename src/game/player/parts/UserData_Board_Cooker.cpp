@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/app/core/Helper.h"
-#include "game/app/core/Lookup.h"
-#include "game/app/core/utils/ValueUtil.h"
+#include "game/core/Helper.h"
+#include "game/core/Lookup.h"
+#include "game/core/utils/ValueUtil.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
 #include "game/player/PlayerPrefsKey.h"

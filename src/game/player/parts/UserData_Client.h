@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Ptr.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/player/parts/StoredPart.h"
 #include "game/player/records/ClientDataItem.h"
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <algorithm>
 
-#include "game/app/core/Debug.h"
-#include "game/app/core/EventDelegateManager.h"
+#include "game/core/Debug.h"
+#include "game/core/EventDelegateManager.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/player/Arithmetic.h"

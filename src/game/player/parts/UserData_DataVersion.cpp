@@ -1,6 +1,6 @@
 #include "game/player/parts/UserData_DataVersion.h"
 
-#include "game/app/core/Lookup.h"
+#include "game/core/Lookup.h"
 #include "game/player/Arithmetic.h"
 #include "game/player/PlayerPrefsKey.h"
 #include "game/player/save/RecordJson.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/app/core/EventDelegateManager.h"
-#include "game/app/core/Lookup.h"
+#include "game/core/EventDelegateManager.h"
+#include "game/core/Lookup.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
 #include "game/player/PlayerPrefsKey.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/app/core/EventDelegateManager.h"
-#include "game/app/core/Lookup.h"
+#include "game/core/EventDelegateManager.h"
+#include "game/core/Lookup.h"
 #include "game/data/Metadata.h"
 #include "game/player/Arithmetic.h"
 #include "game/player/InfoManager.h"

@@ -7,7 +7,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ptr.h"
 #include "engine/scene/Node.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/data/progress/IngameQuestInfo.h"
 #include "game/player/enums/SlotColor.h"
 #include "game/player/parts/StoredPart.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/app/core/Lookup.h"
+#include "game/core/Lookup.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
 

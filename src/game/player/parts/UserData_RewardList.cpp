@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/app/core/EventDelegateManager.h"
+#include "game/core/EventDelegateManager.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"

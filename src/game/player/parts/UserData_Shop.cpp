@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "game/app/core/Helper.h"
-#include "game/app/core/Lookup.h"
-#include "game/app/core/TimerManager.h"
+#include "game/core/Helper.h"
+#include "game/core/Lookup.h"
+#include "game/core/TimerManager.h"
 #include "game/data/Metadata.h"
 #include "game/player/Arithmetic.h"
 #include "game/player/InfoManager.h"

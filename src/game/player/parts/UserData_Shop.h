@@ -6,7 +6,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ptr.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/data/shop/ShopIAPInfo.h"
 #include "game/player/parts/StoredPart.h"
 #include "game/player/records/ShopDataItem.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/app/core/Lookup.h"
+#include "game/core/Lookup.h"
 #include "game/data/ItemStack.h"
 #include "game/data/Metadata.h"
 #include "game/player/Arithmetic.h"

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/base/Ptr.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/data/GameDefine.h"
 #include "game/player/records/SlotDataItem.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/base/DateTime.h"
-#include "game/app/core/Prelude.h"
-#include "game/app/core/SystemLanguage.h"
+#include "game/core/Prelude.h"
+#include "game/core/SystemLanguage.h"
 #include "game/player/enums/LoginType.h"
 
 namespace game {

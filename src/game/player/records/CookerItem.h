@@ -6,7 +6,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Ptr.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/player/records/SlotDataItem.h"
 
 namespace game {

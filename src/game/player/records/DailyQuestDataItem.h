@@ -4,7 +4,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Ptr.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/data/DailyMissionType.h"
 
 namespace game {

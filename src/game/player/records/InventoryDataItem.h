@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Ptr.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/player/records/SlotDataItem.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/player/enums/CyclePackageType.h"
 #include "game/player/enums/ShopItemType.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/base/Ptr.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/data/ItemSelector.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/app/core/utils/EnumNames.h"
+#include "game/core/utils/EnumNames.h"
 #include "game/player/save/SaveFormatError.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/ui/Ui.h"
-#include "game/app/core/assets/SpriteManager.h"
-#include "game/app/core/assets/SpritePathConst.h"
+#include "game/core/assets/SpriteManager.h"
+#include "game/core/assets/SpritePathConst.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
 #include "game/shop/collection/CollectionBookManage.h"

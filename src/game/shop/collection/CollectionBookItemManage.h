@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/app/core/Prelude.h"
-#include "game/app/core/RewardType.h"
-#include "game/app/core/transformer/Transformer_Bazier4.h"
-#include "game/app/core/transformer/Transformer_Timer.h"
+#include "game/core/Prelude.h"
+#include "game/core/RewardType.h"
+#include "game/core/transformer/Transformer_Bazier4.h"
+#include "game/core/transformer/Transformer_Timer.h"
 
 namespace game {
 

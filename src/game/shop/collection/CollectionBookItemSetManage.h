@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Template.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/data/items/IngameItemInfo.h"
 
 namespace game {

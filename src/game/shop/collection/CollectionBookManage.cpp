@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Ui.h"
-#include "game/app/core/Helper.h"
+#include "game/core/Helper.h"
 #include "game/data/Metadata.h"
 #include "game/shop/collection/CollectionBookItemSetManage.h"
 #include "game/ui/CommonUIHelper.h"

@@ -7,7 +7,7 @@
 #include "engine/assets/Template.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/data/CollectionTabType.h"
 #include "game/ui/scroll/ScrollViewEvents.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/app/core/Prelude.h"
-#include "game/app/core/RewardType.h"
+#include "game/core/Prelude.h"
+#include "game/core/RewardType.h"
 
 namespace game {
 

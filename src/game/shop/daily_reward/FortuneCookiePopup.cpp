@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Ui.h"
-#include "game/app/core/assets/SpriteManager.h"
+#include "game/core/assets/SpriteManager.h"
 #include "game/data/Metadata.h"
 #include "game/online/ADManager.h"
 #include "game/online/ServerManager.h"

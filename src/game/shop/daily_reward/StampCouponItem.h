@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/data/daily/StampCouponInfo.h"
 
 namespace engine {

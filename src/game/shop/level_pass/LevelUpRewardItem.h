@@ -5,7 +5,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/text/Localization.h"
 #include "engine/ui/Ui.h"
-#include "game/app/core/utils/ValueUtil.h"
+#include "game/core/utils/ValueUtil.h"
 #include "game/data/Metadata.h"
 #include "game/online/IAPManager.h"
 #include "game/player/InfoManager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/text/Localization.h"
 #include "engine/ui/Ui.h"
-#include "game/app/core/assets/SpriteManager.h"
+#include "game/core/assets/SpriteManager.h"
 #include "game/data/ItemStack.h"
 #include "game/data/Metadata.h"
 #include "game/data/shop/ShopIAPInfo.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/data/shop/ShopIAPInfo.h"
 
 namespace game {

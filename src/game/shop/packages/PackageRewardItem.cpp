@@ -1,7 +1,7 @@
 #include "game/shop/packages/PackageRewardItem.h"
 
 #include "engine/ui/Ui.h"
-#include "game/app/core/assets/SpriteManager.h"
+#include "game/core/assets/SpriteManager.h"
 #include "game/ui/CommonUIHelper.h"
 
 namespace game {

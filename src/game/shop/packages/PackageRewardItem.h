@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/Prelude.h"
-#include "game/app/core/RewardType.h"
+#include "game/core/Prelude.h"
+#include "game/core/RewardType.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/Prelude.h"
-#include "game/app/core/RewardType.h"
+#include "game/core/Prelude.h"
+#include "game/core/RewardType.h"
 #include "game/data/shop/ShopIAPInfo.h"
 #include "game/player/enums/CyclePackageType.h"
 

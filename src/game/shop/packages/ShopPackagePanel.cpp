@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Ui.h"
-#include "game/app/core/assets/AddressableManager.h"
+#include "game/core/assets/AddressableManager.h"
 #include "game/shop/packages/PackageItem.h"
 #include "game/ui/states/UI_State_Sprite.h"
 

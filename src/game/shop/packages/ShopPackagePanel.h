@@ -5,7 +5,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/data/shop/ShopIAPInfo.h"
 #include "game/ui/scroll/ScrollRectSnap_H.h"
 

@@ -5,7 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Ui.h"
-#include "game/app/core/Debug.h"
+#include "game/core/Debug.h"
 #include "game/data/GameDefine.h"
 #include "game/online/SupportMail.h"
 #include "game/player/InfoManager.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/ui/states/eStateList.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiTweens.h"
-#include "game/app/core/EventDelegateManager.h"
+#include "game/core/EventDelegateManager.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
 #include "game/player/enums/CyclePackageType.h"

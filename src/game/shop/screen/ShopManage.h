@@ -2,7 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/RewardType.h"
+#include "game/core/RewardType.h"
 #include "game/player/enums/CyclePackageType.h"
 #include "game/ui/BaseUI.h"
 

@@ -1,8 +1,8 @@
 #include "game/shop/side_panel/LeftSidePanel.h"
 
 #include "engine/ui/Ui.h"
-#include "game/app/core/EventDelegateManager.h"
-#include "game/app/core/TimerManager.h"
+#include "game/core/EventDelegateManager.h"
+#include "game/core/TimerManager.h"
 #include "game/player/InfoManager.h"
 #include "game/shop/Countdown.h"
 #include "game/shop/packages/StarterPackagePanel.h"

@@ -1,4 +1,4 @@
-#include "game/app/core/SoundManager.h"
+#include "game/core/SoundManager.h"
 #include "game/shop/daily_reward/CookieRealRewardPopup.h"
 #include "game/shop/daily_reward/DailyRewardPopup.h"
 #include "game/shop/daily_reward/FortuneCookiePopup.h"

@@ -1,7 +1,7 @@
 // The templates of the level pass, the collection book and the daily reward.
 #pragma once
 
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 
 namespace game {
 

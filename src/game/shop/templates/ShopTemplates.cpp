@@ -1,6 +1,6 @@
 #include "game/shop/templates/ShopTemplates.h"
 
-#include "game/app/core/text/AutoLocalization.h"
+#include "game/core/text/AutoLocalization.h"
 #include "game/data/Metadata.h"
 #include "game/shop/jewels/AllIapItem.h"
 #include "game/shop/jewels/AllIapPopup.h"

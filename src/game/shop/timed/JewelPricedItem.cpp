@@ -2,7 +2,7 @@
 
 #include "engine/text/Localization.h"
 #include "engine/ui/Ui.h"
-#include "game/app/core/EventDelegateManager.h"
+#include "game/core/EventDelegateManager.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"

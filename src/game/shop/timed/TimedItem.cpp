@@ -1,7 +1,7 @@
 #include "game/shop/timed/TimedItem.h"
 
 #include "engine/ui/Ui.h"
-#include "game/app/core/assets/SpriteManager.h"
+#include "game/core/assets/SpriteManager.h"
 #include "game/shop/screen/ShopManage.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/UIManager.h"

@@ -4,9 +4,9 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/Prelude.h"
-#include "game/app/core/TimerManager.h"
-#include "game/app/core/TimerType.h"
+#include "game/core/Prelude.h"
+#include "game/core/TimerManager.h"
+#include "game/core/TimerType.h"
 #include "game/shop/Countdown.h"
 
 namespace game {

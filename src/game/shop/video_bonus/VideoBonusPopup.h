@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/RewardType.h"
+#include "game/core/RewardType.h"
 #include "game/ui/BaseUI.h"
 
 namespace game {

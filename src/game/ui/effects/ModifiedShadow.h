@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/ui/Shadow.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 
 namespace game::Pellwick::Outline {
 

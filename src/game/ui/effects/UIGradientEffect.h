@@ -2,7 +2,7 @@
 
 #include "engine/animation/Curve.h"
 #include "engine/ui/MeshEffect.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/app/core/transformer/Transformer_Scalar.h"
-#include "game/app/core/transformer/Transformer_Vector2.h"
+#include "game/core/transformer/Transformer_Scalar.h"
+#include "game/core/transformer/Transformer_Vector2.h"
 #include "game/ui/UI_MonoBehaviour.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/app/core/Prelude.h"
-#include "game/app/core/UIType.h"
+#include "game/core/Prelude.h"
+#include "game/core/UIType.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Text.h"
-#include "game/app/core/TimerManager.h"
+#include "game/core/TimerManager.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/states/UI_State_Group.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 
 namespace game {
 class UI_State_Group;

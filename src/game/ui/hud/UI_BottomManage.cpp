@@ -1,7 +1,7 @@
 #include "game/ui/hud/UI_BottomManage.h"
 
 #include "engine/ui/controls/Button.h"
-#include "game/app/core/assets/AddressableManager.h"
+#include "game/core/assets/AddressableManager.h"
 #include "game/data/GameDefine.h"
 #include "game/online/ADManager.h"
 #include "game/player/InfoManager.h"

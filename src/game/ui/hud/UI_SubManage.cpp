@@ -1,7 +1,7 @@
 #include "game/ui/hud/UI_SubManage.h"
 
 #include "engine/ui/Ui.h"
-#include "game/app/core/assets/AddressableManager.h"
+#include "game/core/assets/AddressableManager.h"
 #include "game/data/GameDefine.h"
 #include "game/online/ServerManager.h"
 #include "game/online/SettingPopupManage.h"

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "engine/ui/Ui.h"
-#include "game/app/core/EventDelegateManager.h"
-#include "game/app/core/SoundManager.h"
+#include "game/core/EventDelegateManager.h"
+#include "game/core/SoundManager.h"
 #include "game/data/GameDefine.h"
 #include "game/orders/tutorial/TutorialItems.h"
 #include "game/player/InfoManager.h"

@@ -1,7 +1,7 @@
 #include "game/ui/kit/Buttons.h"
 
 #include "engine/ui/Ui.h"
-#include "game/app/core/ButtonSoundPlayer.h"
+#include "game/core/ButtonSoundPlayer.h"
 #include "game/ui/kit/PressFeel.h"
 #include "game/ui/kit/Widgets.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/kit/Popup.h"
 
-#include "game/app/core/UIConst.h"
+#include "game/core/UIConst.h"
 #include "game/ui/BaseUI.h"
 #include "game/ui/kit/Kit.h"
 #include "game/ui/kit/PopupStacker.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/app/core/utils/EnumNames.h"
+#include "game/core/utils/EnumNames.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/ui/motion/MoveAnimationManage.h"
 
-#include "game/app/core/transformer/Transformer_Bazier4.h"
-#include "game/app/core/transformer/Transformer_Scalar.h"
-#include "game/app/core/transformer/Transformer_Vector2.h"
-#include "game/app/core/transformer/Transformer_Vector3.h"
 #include "game/board/Slot.h"
+#include "game/core/transformer/Transformer_Bazier4.h"
+#include "game/core/transformer/Transformer_Scalar.h"
+#include "game/core/transformer/Transformer_Vector2.h"
+#include "game/core/transformer/Transformer_Vector3.h"
 #include "game/player/InfoManager.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/app/core/transformer/TransformerCollector.h"
+#include "game/core/transformer/TransformerCollector.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/ui/motion/PTween.h"
 
-#include "game/app/core/Debug.h"
+#include "game/core/Debug.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/ui/motion/EaseType.h"
 
 namespace game {

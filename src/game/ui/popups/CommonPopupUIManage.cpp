@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Ui.h"
-#include "game/app/core/SoundManager.h"
+#include "game/core/SoundManager.h"
 #include "game/ui/DataStack_InGame.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/core/SystemLanguage.h"
+#include "game/core/SystemLanguage.h"
 #include "game/ui/BaseUI.h"
 
 namespace game {

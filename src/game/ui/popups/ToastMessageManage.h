@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/Prelude.h"
-#include "game/app/core/transformer/Transformer_Scalar.h"
-#include "game/app/core/transformer/Transformer_Vector3.h"
+#include "game/core/Prelude.h"
+#include "game/core/transformer/Transformer_Scalar.h"
+#include "game/core/transformer/Transformer_Vector3.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/ui/rewards/BezierAnimation.h"
 
 #include "engine/ui/Image.h"
-#include "game/app/core/assets/SpriteManager.h"
-#include "game/app/core/assets/SpritePathConst.h"
+#include "game/core/assets/SpriteManager.h"
+#include "game/core/assets/SpritePathConst.h"
 #include "game/data/GameDefine.h"
 
 namespace game {

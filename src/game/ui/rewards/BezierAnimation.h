@@ -2,9 +2,9 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/Prelude.h"
-#include "game/app/core/RewardType.h"
-#include "game/app/core/transformer/Transformer_Bazier4.h"
+#include "game/core/Prelude.h"
+#include "game/core/RewardType.h"
+#include "game/core/transformer/Transformer_Bazier4.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 
 namespace engine {
 class Animator;

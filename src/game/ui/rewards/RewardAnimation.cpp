@@ -2,8 +2,8 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/ui/Image.h"
-#include "game/app/core/assets/SpriteManager.h"
-#include "game/app/core/assets/SpritePathConst.h"
+#include "game/core/assets/SpriteManager.h"
+#include "game/core/assets/SpritePathConst.h"
 
 namespace game {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/Prelude.h"
-#include "game/app/core/RewardType.h"
+#include "game/core/Prelude.h"
+#include "game/core/RewardType.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/ui/rewards/SimpleRewardItemIcon.h"
 
 #include "engine/ui/Ui.h"
-#include "game/app/core/assets/SpriteManager.h"
-#include "game/app/core/utils/FormatUtils.h"
+#include "game/core/assets/SpriteManager.h"
+#include "game/core/utils/FormatUtils.h"
 #include "game/ui/CommonUIHelper.h"
 
 namespace game {

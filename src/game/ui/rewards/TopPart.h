@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/Prelude.h"
-#include "game/app/core/RewardType.h"
+#include "game/core/Prelude.h"
+#include "game/core/RewardType.h"
 
 namespace engine {
 class Animator;

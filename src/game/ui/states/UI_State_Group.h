@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/ui/states/eStateList.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/app/core/text/MaterialPresetHelper.h"
-#include "game/app/core/text/TMPHelper.h"
+#include "game/core/text/MaterialPresetHelper.h"
+#include "game/core/text/TMPHelper.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 // The templates of the shared popups and the HUD.
 #pragma once
 
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/render/Camera.h"
-#include "game/app/core/Debug.h"
+#include "game/core/Debug.h"
 #include "game/data/Metadata.h"
 #include "game/orders/tutorial/TutorialItems.h"
 #include "game/player/InfoManager.h"

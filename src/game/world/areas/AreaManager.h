@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/core/MonoSingleton.h"
+#include "game/core/MonoSingleton.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/world/areas/AreaObject.h"
 
-#include "game/app/core/Debug.h"
-#include "game/app/core/SoundManager.h"
+#include "game/core/Debug.h"
+#include "game/core/SoundManager.h"
 #include "game/data/Metadata.h"
 #include "game/world/areas/QuestObject.h"
 

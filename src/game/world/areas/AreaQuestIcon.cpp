@@ -1,7 +1,7 @@
 #include "game/world/areas/AreaQuestIcon.h"
 
 #include "engine/ui/Ui.h"
-#include "game/app/core/assets/SpriteManager.h"
+#include "game/core/assets/SpriteManager.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/DataStack_InGame.h"

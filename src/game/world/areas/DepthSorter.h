@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/render/WorldRenderer.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Curve.h"
 #include "engine/animation/Tween.h"
-#include "game/app/core/Debug.h"
+#include "game/core/Debug.h"
 #include "game/player/InfoManager.h"
 
 namespace game {

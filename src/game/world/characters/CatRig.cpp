@@ -1,6 +1,6 @@
 #include "game/world/characters/CatRig.h"
 
-#include "game/app/core/SpineConst.h"
+#include "game/core/SpineConst.h"
 
 namespace game::CatRig {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/world/characters/CharacterBehaviour.h"
 
-#include "game/app/core/SpineConst.h"
+#include "game/core/SpineConst.h"
 #include "game/world/characters/SpineExtensions.h"
 
 namespace game {

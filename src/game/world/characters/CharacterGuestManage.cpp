@@ -1,7 +1,7 @@
 #include "game/world/characters/CharacterGuestManage.h"
 
-#include "game/app/core/EventDelegateManager.h"
-#include "game/app/core/assets/AddressableManager.h"
+#include "game/core/EventDelegateManager.h"
+#include "game/core/assets/AddressableManager.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
 #include "game/world/characters/CharacterBehaviour.h"

@@ -1,8 +1,8 @@
 #include "game/world/characters/CharacterManage.h"
 
 #include "engine/ui/Image.h"
-#include "game/app/core/Helper.h"
-#include "game/app/core/assets/SpriteManager.h"
+#include "game/core/Helper.h"
+#include "game/core/assets/SpriteManager.h"
 #include "game/data/Metadata.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/app/core/Prelude.h"
-#include "game/app/core/transformer/Transformer_Vector3.h"
+#include "game/core/Prelude.h"
+#include "game/core/transformer/Transformer_Vector3.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/world/characters/SpineExtensions.h"
 
-#include "game/app/core/SpineConst.h"
+#include "game/core/SpineConst.h"
 
 namespace game::SpineExtensions {
 

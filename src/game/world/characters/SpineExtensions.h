@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/animation/skeleton/AnimationState.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 
 namespace game::SpineExtensions {
 

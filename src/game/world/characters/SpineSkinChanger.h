@@ -4,7 +4,7 @@
 
 #include "engine/animation/skeleton/SkeletonAnimation.h"
 #include "engine/animation/skeleton/SkeletonGraphic.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 #include "game/data/story/CharacterPresetInfo.h"
 
 namespace game {

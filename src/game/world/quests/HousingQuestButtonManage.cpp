@@ -2,8 +2,8 @@
 
 #include "engine/text/Localization.h"
 #include "engine/ui/Ui.h"
-#include "game/app/core/EventDelegateManager.h"
-#include "game/app/core/SoundManager.h"
+#include "game/core/EventDelegateManager.h"
+#include "game/core/SoundManager.h"
 #include "game/data/Metadata.h"
 #include "game/orders/Quest_QuestManage.h"
 #include "game/player/InfoManager.h"

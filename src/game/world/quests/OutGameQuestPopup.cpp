@@ -2,8 +2,8 @@
 
 #include "engine/text/Localization.h"
 #include "engine/ui/Ui.h"
-#include "game/app/core/EventDelegateManager.h"
-#include "game/app/core/assets/SpriteManager.h"
+#include "game/core/EventDelegateManager.h"
+#include "game/core/assets/SpriteManager.h"
 #include "game/data/Metadata.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"

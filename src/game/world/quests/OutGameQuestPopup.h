@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/UiFwd.h"
-#include "game/app/core/RewardType.h"
+#include "game/core/RewardType.h"
 #include "game/data/progress/OutGameQuestInfo.h"
 #include "game/ui/BaseUI.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/Ui.h"
-#include "game/app/core/SoundManager.h"
+#include "game/core/SoundManager.h"
 #include "game/data/Metadata.h"
 #include "game/online/ADManager.h"
 #include "game/player/InfoManager.h"

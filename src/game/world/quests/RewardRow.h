@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/app/core/Prelude.h"
-#include "game/app/core/RewardType.h"
+#include "game/core/Prelude.h"
+#include "game/core/RewardType.h"
 #include "game/data/progress/OutGameQuestWaveInfo.h"
 
 namespace game {

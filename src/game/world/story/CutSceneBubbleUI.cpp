@@ -4,7 +4,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiTweens.h"
-#include "game/app/core/assets/SpriteManager.h"
+#include "game/core/assets/SpriteManager.h"
 #include "game/data/Metadata.h"
 #include "game/ui/states/UI_State_Group.h"
 #include "game/world/story/CutSceneManager.h"

@@ -1,8 +1,8 @@
 #include "game/world/story/CutSceneManager.h"
 
-#include "game/app/core/Debug.h"
-#include "game/app/core/SoundManager.h"
-#include "game/app/core/SpineConst.h"
+#include "game/core/Debug.h"
+#include "game/core/SoundManager.h"
+#include "game/core/SpineConst.h"
 #include "game/data/Metadata.h"
 #include "game/online/AdjustManager.h"
 #include "game/online/FirebaseManager.h"

@@ -5,7 +5,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/render/Camera.h"
-#include "game/app/core/MonoSingleton.h"
+#include "game/core/MonoSingleton.h"
 #include "game/data/story/CutSceneInfo.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/world/story/DialogueSpeaker.h"
 
-#include "game/app/core/SpineConst.h"
+#include "game/core/SpineConst.h"
 #include "game/data/Metadata.h"
 #include "game/world/characters/SpineExtensions.h"
 #include "game/world/characters/SpineSkinChanger.h"

@@ -4,7 +4,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/animation/skeleton/SkeletonAnimation.h"
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 
 namespace game::MapLayout {
 

@@ -1,7 +1,7 @@
 // What the rest of the game asks the world to build.
 #pragma once
 
-#include "game/app/core/Prelude.h"
+#include "game/core/Prelude.h"
 
 namespace game {
 

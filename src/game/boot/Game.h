@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/Prelude.h"
+#include "platform/Services.h"
+
+namespace game {
+
+struct GameOptions {
+    platform::ServicesOptions services;
+    std::string deviceLanguage = "English";
+    /// For tests and the developer tools: runs in place of loading the first scene, with all content registered.
+    Action start;
+};
+
+/// One run of the game: the device services, and an engine with the game's content in it and the first scene requested.
+/// The program and the test driver differ only in how they run its frames.
+class Game {
+public:
+    /// Throws, with a line fit for the player, when the assets or the data folder cannot be used.
+    explicit Game(const GameOptions& options);
+
+    Engine& GetEngine() { return engine_; }
+    platform::Services& GetServices() { return services_; }
+
+private:
+    platform::Services services_;
+    Engine engine_;
+};
+
+}  // namespace game
