@@ -10,6 +10,7 @@
 #include "engine/base/TextFile.h"
 #include "tools/pack_assets/Drawing.h"
 #include "tools/pack_assets/Score.h"
+#include "tools/pack_assets/Vorbis.h"
 
 namespace packer {
 namespace {
@@ -83,14 +84,14 @@ void Packer::PlanPictures() {
 
 void Packer::PlanSounds() {
     for (const Path& source : FilesBelow(content_ / "sound", ".abc")) {
-        const Path address = source.lexically_relative(content_ / "sound").replace_extension(".wav");
+        const Path address = source.lexically_relative(content_ / "sound").replace_extension(".ogg");
         const Path packed = "sound" / address;
         jobs_.push_back({source, packed, [=, this](const Path& output) {
                              const std::string label = *address.begin();
                              if (!IsUpToDate(output, {source, soundFont_}))
                                  RenderScore(source, soundFont_, label == "bgm", output);
                              return fmt::format("sound|{}|{}|{}|{:.4f}\n", address.string(), packed.string(), label,
-                                                WaveSeconds(output));
+                                                VorbisSeconds(output));
                          }});
     }
 }

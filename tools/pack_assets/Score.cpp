@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "tools/pack_assets/MidiLength.h"
+#include "tools/pack_assets/Vorbis.h"
 
 namespace packer {
 namespace {
@@ -18,7 +19,6 @@ namespace {
 using Samples = std::vector<float>;
 
 constexpr size_t kRate = engine::AudioClip::kSampleRate, kChannels = engine::AudioClip::kChannels;
-constexpr size_t kFrameBytes = kChannels * sizeof(int16_t), kHeaderBytes = engine::AudioClip::kHeaderBytes;
 /// Music is levelled by its mean loudness and effects by their loudest moment, so that they stand clear of it.
 constexpr float kMusicLoudness = 0.06f, kEffectLoudness = 0.14f, kMaxPeak = 0.7f;
 constexpr size_t kMomentSamples = kRate * kChannels / 10;
@@ -79,28 +79,9 @@ Samples Trim(const Samples& samples) {
     return trimmed;
 }
 
-std::string Wave(const Samples& samples, float wantedGain) {
-    std::string wave;
-    const auto put = [&](size_t number, int bytes) {
-        for (int i = 0; i < bytes; ++i) wave += static_cast<char>(number >> 8 * i);
-    };
-    const size_t dataBytes = samples.size() * sizeof(int16_t);
-    constexpr size_t kFormatBytes = 16, kPcm = 1, kBits = 16;
-    wave += "RIFF";
-    put(kHeaderBytes - 8 + dataBytes, 4);
-    wave += "WAVEfmt ";
-    put(kFormatBytes, 4);
-    put(kPcm, 2);
-    put(kChannels, 2);
-    put(kRate, 4);
-    put(kRate * kFrameBytes, 4);
-    put(kFrameBytes, 2);
-    put(kBits, 2);
-    wave += "data";
-    put(dataBytes, 4);
-    const float gain = std::min(wantedGain, kMaxPeak / Peak(samples)) * INT16_MAX;
-    for (const float sample : samples) put(static_cast<size_t>(std::lround(sample * gain)), 2);
-    return wave;
+void Level(Samples& samples, float wantedGain) {
+    const float gain = std::min(wantedGain, kMaxPeak / Peak(samples));
+    for (float& sample : samples) sample *= gain;
 }
 
 }  // namespace
@@ -121,11 +102,8 @@ void RenderScore(const Path& score, const Path& soundFont, bool isMusic, const P
     samples = isMusic ? Loop(samples, MidiLength(Read(midi))) : Trim(samples);
     const float gain = isMusic ? kMusicLoudness / Loudness(samples, samples.size())
                                : kEffectLoudness / Loudness(samples, kMomentSamples);
-    Write(output, Wave(samples, gain));
-}
-
-double WaveSeconds(const Path& file) {
-    return static_cast<double>(std::filesystem::file_size(file) - kHeaderBytes) / (kRate * kFrameBytes);
+    Level(samples, gain);
+    Write(output, EncodeVorbis(samples));
 }
 
 }  // namespace packer

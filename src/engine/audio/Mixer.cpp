@@ -47,26 +47,18 @@ bool Mixer::Voice::BelongsTo(const AudioSource& owner, bool oneShotsToo) const {
     return source == &owner && (oneShotsToo || mode != Mode::OneShot);
 }
 
+bool Mixer::Voice::HasEnded() const {
+    return stream ? stream->HasEnded() : position >= length;
+}
+
 void Mixer::Voice::Advance(double frames) {
     if (controls.paused) return;
     position += frames * controls.pitch;
     if (mode == Mode::Loop && position >= length && length > 0) position = std::fmod(position, length);
 }
 
-void Mixer::Voice::AddTo(std::span<float> output) {
-    const float gain = controls.volume / 32768;
-    for (size_t out = 0; out + kChannels <= output.size() && position < length && !controls.paused; out += kChannels) {
-        const auto frame = static_cast<size_t>(position);
-        const auto between = static_cast<float>(position - static_cast<double>(frame));
-        for (size_t channel = 0; channel < kChannels; ++channel) {
-            const size_t now = frame * kChannels + channel, next = (now + kChannels) % samples->size();
-            output[out + channel] += gain * LerpUnclamped<float>((*samples)[now], (*samples)[next], between);
-        }
-        Advance(1);
-    }
-}
-
 Mixer::Mixer() {
+    heard_.reserve(kMostVoices * 2);
     Engine::Current().On(FramePhase::End, [this] { EndFrame(); });
 }
 
@@ -99,12 +91,12 @@ bool Mixer::OpenDevice() {
 
 void Mixer::Start(const AudioSource& source, const AudioClip& clip, Mode mode, Controls controls) {
     started.Raise(clip);
-    Voice voice{&source, device_ ? clip.GetSamples() : nullptr, mode, controls, clip.Length() * AudioClip::kSampleRate};
-    if (voice.samples) voice.length = static_cast<double>(voice.samples->size() / kChannels);
+    Voice voice{&source, &clip, nullptr, mode, controls, clip.Length() * AudioClip::kSampleRate};
+    if (device_) voice.stream = std::make_shared<SoundStream>(clip.GetFile(), mode == Mode::Loop);
 
     const std::scoped_lock lock(mutex_);
-    const bool repeats = voice.samples && std::ranges::any_of(voices_, [&](const Voice& other) {
-                             return other.samples == voice.samples && other.position < kClosestRepeat;
+    const bool repeats = voice.stream && std::ranges::any_of(voices_, [&](const Voice& other) {
+                             return other.clip == &clip && other.position < kClosestRepeat;
                          });
     if (mode == Mode::OneShot && (repeats || voices_.size() >= kMostVoices)) return;
     voices_.push_back(std::move(voice));
@@ -129,19 +121,22 @@ bool Mixer::HasVoice(const AudioSource& source, bool oneShotsToo) const {
 
 void Mixer::Mix(std::span<float> output) {
     std::ranges::fill(output, 0.0f);
-    const std::scoped_lock lock(mutex_);
-    for (Voice& voice : voices_) {
-        if (voice.samples) voice.AddTo(output);
+    {
+        const std::scoped_lock lock(mutex_);
+        for (const Voice& voice : voices_) {
+            if (voice.stream && !voice.controls.paused) heard_.push_back({voice.stream, voice.controls});
+        }
     }
+    for (const Heard& heard : heard_) heard.stream->AddTo(output, heard.controls.volume, heard.controls.pitch);
+    // A voice that the main loop has dropped meanwhile ends here.
+    heard_.clear();
     std::ranges::transform(output, output.begin(), Limit);
 }
 
 void Mixer::EndFrame() {
     const std::scoped_lock lock(mutex_);
-    for (Voice& voice : voices_) {
-        if (!voice.samples) voice.Advance(Time::DeltaTime() * AudioClip::kSampleRate);
-    }
-    std::erase_if(voices_, [](const Voice& voice) { return voice.position >= voice.length; });
+    for (Voice& voice : voices_) voice.Advance(Time::DeltaTime() * AudioClip::kSampleRate);
+    std::erase_if(voices_, [](const Voice& voice) { return voice.HasEnded(); });
 }
 
 }  // namespace engine

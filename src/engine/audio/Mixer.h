@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundStream.h"
 #include "engine/base/Signal.h"
 
 namespace engine {
@@ -12,7 +13,8 @@ namespace engine {
 class AudioSource;
 
 /// The engine system that sums the voices of all audio sources. Until the host opens the device, voices run on frame
-/// time and no samples are read.
+/// time and no samples are read. With it, each voice decodes its clip on the device's thread, outside the lock that
+/// the main loop takes, so that no frame waits for a decoder.
 class Mixer {
 public:
     struct Controls {
@@ -38,15 +40,21 @@ public:
 private:
     struct Voice {
         const AudioSource* source;
-        std::shared_ptr<const AudioClip::Samples> samples;
+        const AudioClip* clip;
+        /// Empty without a device.
+        std::shared_ptr<SoundStream> stream;
         Mode mode;
         Controls controls;
-        /// In sample frames.
+        /// In sample frames, on frame time: how long a voice lasts without a device, and how long ago it started.
         double length, position = 0;
 
         bool BelongsTo(const AudioSource& owner, bool oneShotsToo) const;
+        bool HasEnded() const;
         void Advance(double frames);
-        void AddTo(std::span<float> output);
+    };
+    struct Heard {
+        std::shared_ptr<SoundStream> stream;
+        Controls controls;
     };
 
     /// On the device's thread.
@@ -55,6 +63,8 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
+    /// What the device's thread mixes in one call, taken under the lock; kept to reuse its room.
+    std::vector<Heard> heard_;
     uint32_t device_ = 0;
 };
 

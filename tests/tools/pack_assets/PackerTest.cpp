@@ -4,7 +4,7 @@
 
 #include "engine/base/PixelFile.h"
 #include "tests/support/TempFolder.h"
-#include "tools/pack_assets/Score.h"
+#include "tools/pack_assets/Vorbis.h"
 
 namespace packer {
 namespace {
@@ -82,8 +82,8 @@ TEST_F(PackerTest, MusicLoopsOnTheBarEvenAfterARestAndEffectsAreTrimmed) {
     Write(content_ / "sound/bgm/tune.abc", score);
     Write(content_ / "sound/sfx/jingle.abc", score);
     ASSERT_THAT(Pack(), testing::IsEmpty());
-    EXPECT_NEAR(WaveSeconds(assets_ / "sound/bgm/tune.wav"), 4.8, 0.001);
-    EXPECT_THAT(WaveSeconds(assets_ / "sound/sfx/jingle.wav"), testing::AllOf(testing::Gt(2.4), testing::Lt(4.5)));
+    EXPECT_NEAR(VorbisSeconds(assets_ / "sound/bgm/tune.ogg"), 4.8, 0.001);
+    EXPECT_THAT(VorbisSeconds(assets_ / "sound/sfx/jingle.ogg"), testing::AllOf(testing::Gt(2.4), testing::Lt(4.5)));
 }
 
 }  // namespace
