@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the release build against its speed and memory goals; see docs/performance.md.
-# usage: bench/run.sh [STAGE...]    (start play popups world frame idle memory growth; all by default)
+# usage: bench/run.sh [STAGE...]    (start play popups world frame idle music memory growth; all by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +15,7 @@ folder=$(mktemp -d build/release/bench.XXXXXX)
 trap 'rm -rf "$folder"' EXIT
 stage() { build/release/bin/game_bench "$1" "$folder" "${@:2}"; }
 
-(($#)) || set -- start play popups world frame idle memory growth
+(($#)) || set -- start play popups world frame idle music memory growth
 echo "Frame work is CPU time of the game's thread, the least of three equal runs. Load:$(uptime | sed 's/.*average://')"
 stage save
 for name in "$@"; do

@@ -2,9 +2,13 @@
 // anything that another left in memory.
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "bench/game/LateGame.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/host/MainLoop.h"
+#include "game/core/SoundManager.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
@@ -123,6 +127,38 @@ void MeasureWholeFrame(const fs::path& folder) {
     Note("the bare loop, CPU time of all threads", bare(&Times::process), "ms");
 }
 
+/// Every tune starts in turn; then the shortest plays through its seam in real time, as the mixer decodes it on its
+/// own thread.
+void MeasureMusic(const fs::path& folder) {
+    constexpr const char* kTunes[] = {"BGM_World_1", "BGM_Cutscene", "BGM_Title", "BGM_Board"};
+    const auto play = [](const char* tune) { SoundManager::Instance()->Play(tune, SoundType::BGM); };
+    const Frames changes = QuickestOfRuns(folder, true, [&](Session& session) {
+        for (const char* tune : kTunes) {
+            session.RunFrameWith([&] { play(tune); });
+            session.Play().Wait(1);
+        }
+    });
+    Row("The worst frame that changes the music", Worst(changes, WorkCpu), "ms", kWorstFrameGoal);
+
+    Session session(CopyOfSave(folder), {.showEvery = 1});
+    EnterView(session.Play(), true);
+    session.RunFrameWith([&] { play("BGM_Title"); });
+    constexpr double kPastTheSeam = 1;
+    const auto frames =
+        static_cast<int>((Assets::LoadSound("bgm/BGM_Title.ogg")->Length() + kPastTheSeam) * Driver::kFramesPerSecond);
+    const Frames looping = session.Record([&] {
+        auto next = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < frames; ++frame) {
+            next += std::chrono::microseconds(1'000'000 / Driver::kFramesPerSecond);
+            session.Play().RunFrames();
+            std::this_thread::sleep_until(next);
+        }
+    });
+    fmt::print("The title's music through its seam, {} frames in real time\n", looping.size());
+    Note("a frame's work, 99th percentile", Percentile(looping, 99, WorkCpu), "ms");
+    Note("the worst frame's work", Worst(looping, WorkCpu), "ms");
+}
+
 /// The program's own loop, in real time.
 void MeasureIdleWindow(const fs::path& folder) {
     constexpr double kSeconds = 4;
@@ -226,6 +262,7 @@ void RunStage(const std::string& stage, const fs::path& folder, const std::strin
     if (stage == "popups") return MeasurePopups(folder, argument);
     if (stage == "frame") return MeasureWholeFrame(folder);
     if (stage == "idle") return MeasureIdleWindow(folder);
+    if (stage == "music") return MeasureMusic(folder);
     if (stage == "bare") return PrintBareMemory();
     if (stage == "memory") return MeasureMemory(folder, std::stod(argument));
     if (stage == "growth") return MeasureGrowth(folder);
