@@ -1,3 +1,5 @@
+#include "engine/animation/Animator.h"
+#include "game/board/ItemAnimKey.h"
 #include "tests/game/board/BoardTest.h"
 
 namespace game {
@@ -29,6 +31,27 @@ TEST_F(MarksTest, ALevelOpensItsOwnCellsAndTakesTheirMark) {
     EXPECT_TRUE(Cell(7).IsLock());
     EXPECT_EQ(marks->ChildCount(), before - 1);
     ExpectSavedBoard(Items());
+}
+
+TEST_F(MarksTest, AnItemSelectedByADropBouncesWhileItSlidesHome) {
+    StartWith({{0, kFruit1}, {1, kDrink1}});
+    struct Drop {
+        const char* what;
+        int from, to;
+    };
+    for (const auto& [what, from, to] : {Drop{"a move", 0, 5}, Drop{"a swap", 5, 1}, Drop{"a drop back", 1, 1}}) {
+        SCOPED_TRACE(what);
+        Play().Press(Cell(from).Position());
+        Play().MoveTo(Cell(30).Position());
+        Play().MoveTo(Cell(to).Position());
+        Play().Release();
+        const Ref<Item> dropped = Cell(to).FindChildItem();
+        ASSERT_TRUE(dropped->GetProcess());
+        EXPECT_TRUE(dropped->IsSelected());
+        EXPECT_THAT(dropped->_itemAnimator->CurrentState(), testing::StrEq(ItemAnimKey::Select));
+        Settle();
+    }
+    ExpectBoard({{1, kFruit1}, {5, kDrink1}});
 }
 
 TEST_F(MarksTest, TheTopLayerKnowsWhereTheCellsAre) {

@@ -103,7 +103,7 @@ void BoardManage::OnSetSelectMark(Ref<Slot> cell) {
     const Ref<Item> selected = cell->FindOwnedItem();
     if (!selected) return;
     OnSetSelectMarkDisable();
-    selected->GetProcess() ? selected->SetSelectMark_ForMerge(true) : selected->SetSelectMark(true);
+    selected->SetSelectMark(true);
     Panels().SetDescription(cell->SlotIndex());
 }
 
