@@ -73,7 +73,6 @@ void BoardManage::Generate(Slot& generator, Slot& target, int itemIndex) {
         Records().SetRechargeItemCoolTime(generator.SlotIndex());
     }
     PlaceNewItem(itemIndex, generator.Position(), target);
-    item->PlayMakeEffect();
     CompleteTutorial_Generate(generator.Record()->RechargeIndex, itemIndex);
     CheckTutorial_Generate(itemIndex);
 }
@@ -108,7 +107,6 @@ void BoardManage::OnCreateItem_Dispose(Ref<Slot> cell) {
     const int product = item->GetDisposeRandomItem();
     item->SetDisposeClickCountMinus();
     User().UseEnergy();
-    OnPlaySound_Create();
     if (isLastUse) BreakItem(*cell);
     if (isLastUse && leftBehind != -1) {
         Records().CreateSlotData_byCreateItem(cell->SlotIndex(), leftBehind);
@@ -141,7 +139,6 @@ void BoardManage::OnClick_Chest(Ref<Slot> cell) {
 
     const int product = chest->GetChestRandomItem();
     chest->SetChestClickCountMinus();
-    OnPlaySound_Create();
     if (isLastItem) BreakItem(*cell);
     PlaceNewItem(product, cell->Position(), free ? *free : *cell);
 }

@@ -45,7 +45,6 @@ bool BoardManage::TrySpecialAction(Slot& special, Slot& target, MergeType type) 
         if (!hasActed) return false;
         special.RemoveItem();
         target.FindChildItem()->SetItemDetailUI();
-        target.FindChildItem()->PlayMakeEffect();
         return true;
     };
     switch (type) {

@@ -75,13 +75,18 @@ void BoardManage::OnClick_TabReward(Ref<Slot> cell) {
     if (!cell->FindChildItem()) return;
     const auto reward = Metadata::IngameTabReward.GetInfo(cell->Record()->TabRewardIndex);
     const int value = reward->used_reward_value;
+    // Unlike a used-up disposable or chest, a reward goes without breaking.
+    const auto useUp = [&] {
+        cell->RemoveItem();
+        ClearSelection();
+    };
     switch (reward->used_reward_type) {
         case RewardType::Jewel:
         case RewardType::Gold:
         case RewardType::Energy: return CollectCurrency(*cell, reward->used_reward_type, value);
-        case RewardType::Infinite_Energy: BreakItem(*cell); return User().AddInfiniteEnergy(value);
-        case RewardType::Time_Skip_Recharge: BreakItem(*cell); return SkipGeneratorTime(value);
-        case RewardType::Time_Skip_Cooking: BreakItem(*cell); return SkipCookingTime(value);
+        case RewardType::Infinite_Energy: useUp(); return User().AddInfiniteEnergy(value);
+        case RewardType::Time_Skip_Recharge: useUp(); return SkipGeneratorTime(value);
+        case RewardType::Time_Skip_Cooking: useUp(); return SkipCookingTime(value);
         default: return;
     }
 }
