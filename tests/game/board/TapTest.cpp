@@ -4,6 +4,7 @@ namespace game {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 
 class TapTest : public BoardTest {
 protected:
@@ -48,6 +49,41 @@ TEST_F(TapTest, ExtraChargesGoFirstAndTheLastRegularOneStartsTheRest) {
     EXPECT_EQ(User().Energy(), energy - 1);
     ExpectSavedBoard({{0, kTrolley}, {1, kCoffee1}, {7, kCoffee1}});
     EXPECT_NE(Record(0).RechargeCooltimeTicks, -1);
+}
+
+TEST_F(TapTest, OnlyGeneratorsSoundAndOneWithNothingLeftRestartsTheMergeSoundAsWell) {
+    StartWith({{0, kTrolley},
+               {6, kBasket},
+               {14, kFruitCrate},
+               {15, kOpenChest},
+               {42, kTrolley},
+               {20, kFruit1},
+               {21, kFruit1},
+               {22, kFruit2},
+               {23, kFruit3}},
+              [] {
+                  Exhaust(0, 1000);
+                  Exhaust(6, 1000);
+                  Record(14).DisposeRemainCount = Record(15).ChestRemainCount = 3;
+              });
+    ASSERT_TRUE(Player().Board->ShouldGenerateFixedItem(kBasket));
+    Listen();
+    for (const int slot : {14, 15, 42}) Use(slot);
+    EXPECT_THAT(sounds_, ElementsAre("generator_success"));
+
+    sounds_.clear();
+    // Each merge climbs one chain, but a tap on a generator comes between.
+    DragItem(20, 21);
+    Use(0);
+    DragItem(22, 21);
+    Use(6);
+    DragItem(23, 21);
+    EXPECT_THAT(sounds_, ElementsAre("merge1", "generator_success", "generator_fail", "merge1", "generator_success",
+                                     "generator_fail", "merge1"));
+    EXPECT_EQ(Record(21).ItemIndex, kFruit4);
+    // Where the two would have put an item.
+    EXPECT_TRUE(Record(1).IsEmpty());
+    EXPECT_TRUE(Record(5).IsEmpty());
 }
 
 TEST_F(TapTest, AFullBoardCostsNothingAndTheFarthestCellIsFound) {

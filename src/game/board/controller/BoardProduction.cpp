@@ -44,12 +44,15 @@ void BoardManage::FlyItemInto(Vec3 from, Slot& target) {
 void BoardManage::OnCreateItem_FromRecharge(Ref<Slot> cell) {
     if (!User().CanUseEnergy()) return OfferEnergy();
     const Ref<Slot> free = FindEmptyItemSlot(cell->SlotIndex());
-    const Ref<Item> generator = cell->FindChildItem();
-    if (!free) ToastFullBoard();
-    if (!free || !HasCharge(*generator)) return PlaySound("generator_fail");
-
+    if (!free) {
+        ToastFullBoard();
+        return PlaySound("generator_fail");
+    }
     OnPlaySound_Create();
     ClearMergeSoundData();
+    // With nothing left the success sound is followed by the failure, for a starting generator too.
+    const Ref<Item> generator = cell->FindChildItem();
+    if (!HasCharge(*generator)) return PlaySound("generator_fail");
     if (IsInOpeningSequence(cell->Record()->ItemIndex)) return CreateFixedItem(cell, free);
     Generate(*cell, *free, generator->GetRechargeRandomItem());
 }
