@@ -101,6 +101,24 @@ TEST_F(HintTest, ThePairSparesOrderItemsAndLoadedToolsAndPrefersDust) {
     EXPECT_EQ(BestPair(), std::pair(0, 1));
 }
 
+TEST_F(HintTest, NoPairTakesAnItemUnderABoxOrALock) {
+    StartWith({{0, kFruit1}, {25, kFruit1}, {32, kDrink1}, {33, kDrink1}}, [] {
+        Record(25).IsBox = true;
+        Record(32).IsLock = true;
+    });
+    EXPECT_EQ(BestPair(), std::pair(-1, -1));
+    Board().CalculateMergeAbleTwoObject();
+    Play().RunFrames(2);
+    EXPECT_THAT(WigglingSlots(), IsEmpty());
+
+    Cell(25).SetBoxFalse();
+    EXPECT_EQ(BestPair(), std::pair(0, 25));
+    DragItem(25, 0);
+    EXPECT_EQ(BestPair(), std::pair(-1, -1));
+    Cell(32).SetLockFalse();
+    EXPECT_EQ(BestPair(), std::pair(32, 33));
+}
+
 TEST_F(HintTest, ThePlainSearchTakesDustFirstAndNeverTwoDustyItems) {
     StartWith({{0, kDrink1}, {1, kDrink1}, {10, kFruit1}, {11, kFruit1}, {20, kCoffee1}, {21, kCoffee1}});
     for (const int slot : {10, 11, 21}) Record(slot).IsDust = true;
