@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "game/board/ItemAnimKey.h"
+#include "game/board/effects/StopActionHandler.h"
 #include "tests/game/board/BoardTest.h"
 
 namespace game {
@@ -30,6 +31,8 @@ TEST_F(MarksTest, ALevelOpensItsOwnCellsAndTakesTheirMark) {
     EXPECT_FALSE(Cell(56).IsLock());
     EXPECT_TRUE(Cell(7).IsLock());
     EXPECT_EQ(marks->ChildCount(), before - 1);
+    // Opening breaks nothing.
+    EXPECT_THAT(Board().GetNode().GetComponentsInChildren<StopActionHandler>(true), testing::IsEmpty());
     ExpectSavedBoard(Items());
 }
 

@@ -88,11 +88,7 @@ void BoardManage::UpdateBoardLockInfo() {
         const auto slots = GameDefine::mainboard_level_locked_slots_dict.Find(level);
         if (!slots) continue;
         const auto mark = m_pLockMark.extract(level);
-        for (const int index : *slots) {
-            const Ref<Slot> cell = _slotTable.at(index);
-            cell->SetLockFalse();
-            if (mark) Center(Pool().GetDestroyEffect(cell->GetNode()));
-        }
+        for (const int index : *slots) _slotTable.at(index)->SetLockFalse();
         if (mark) Assets::ReleaseInstance(mark.mapped());
     }
     SetAllSlotColor();
