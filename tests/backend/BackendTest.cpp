@@ -1,5 +1,11 @@
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "backend/LocalBackend.h"
 #include "tests/platform/ServicesFixture.h"
@@ -23,6 +29,48 @@ std::string Body(const std::vector<Json>& parts) {
     return Json{{"datas", parts}}.dump();
 }
 
+using namespace std::chrono_literals;
+
+/// A local peer that sends the start of a request and then one byte at a time, each `every`, until the backend
+/// closes the connection or `limit` has passed.
+class Trickler {
+public:
+    Trickler(int port, std::chrono::milliseconds every, std::chrono::milliseconds limit)
+        : thread_([this, port, every, limit] { cut_ = Trickle(port, every, limit); }) {}
+    ~Trickler() { WasCut(); }
+
+    /// Waits for the end: true when the backend closed the connection, false when the peer gave up first.
+    bool WasCut() {
+        if (thread_.joinable()) thread_.join();
+        return cut_;
+    }
+
+private:
+    static bool Trickle(int port, std::chrono::milliseconds every, std::chrono::milliseconds limit) {
+        const int peer = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        if (connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return false;
+        const std::string start = "POST /api/auth/signin HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+        send(peer, start.data(), start.size(), MSG_NOSIGNAL);
+        bool cut = false;
+        for (const auto end = std::chrono::steady_clock::now() + limit;
+             !cut && std::chrono::steady_clock::now() < end;) {
+            pollfd entry{.fd = peer, .events = POLLIN, .revents = 0};
+            if (poll(&entry, 1, static_cast<int>(every.count())) > 0) {
+                char answer[512];
+                cut = recv(peer, answer, sizeof answer, 0) <= 0;
+            } else {
+                cut = send(peer, "x", 1, MSG_NOSIGNAL) < 0;
+            }
+        }
+        close(peer);
+        return cut;
+    }
+
+    bool cut_ = false;
+    std::thread thread_;
+};
+
 /// Speaks to the backend over real HTTP, as a signed-in guest.
 class BackendTest : public platform::ServicesFixture {
 protected:
@@ -40,10 +88,26 @@ protected:
         return {response.status, answer.at("code")};
     }
 
+    int Port() const {
+        const std::string& url = services->BackendUrl();
+        const auto colon = url.rfind(':');
+        return std::stoi(url.substr(colon + 1, url.find('/', colon) - colon - 1));
+    }
+
+    /// Several peers, more than the backend has workers, each as slow as an attacker likes.
+    std::vector<std::unique_ptr<Trickler>> SlowPeers(std::chrono::milliseconds every) {
+        std::vector<std::unique_ptr<Trickler>> peers;
+        for (int n = 0; n < kSlowPeers; ++n) peers.push_back(std::make_unique<Trickler>(Port(), every, 15s));
+        std::this_thread::sleep_for(300ms);
+        return peers;
+    }
+
     Json Sync(const std::vector<Json>& known) {
         EXPECT_EQ(Call("user/sync_save_data", Body(known)), kNone);
         return answer.at("datas");
     }
+
+    static constexpr int kSlowPeers = 6;
 
     std::string token;
     Json answer;
@@ -128,6 +192,25 @@ TEST_F(BackendTest, MalformedAndOversizedRequestsGetAJsonError) {
     EXPECT_EQ(Call("user/purr").first, 404);
     EXPECT_EQ(Call("USER?").first, 404);
     EXPECT_EQ(Sync({Part("User", -1)}).size(), 0u);
+}
+
+TEST_F(BackendTest, PeersThatSendSlowlyAreCutAndKeepNoRequestWaiting) {
+    const auto peers = SlowPeers(200ms);
+    for (const char* endpoint : {"auth/register", "auth/signin", "user/get_account"}) {
+        platform::HttpRequest request{.url = services->BackendUrl() + endpoint, .timeoutSeconds = 4};
+        request.headers.emplace_back("Authorization", "Bearer " + token);
+        EXPECT_EQ(Post(request).status, 200) << endpoint;
+    }
+    for (const auto& peer : peers) EXPECT_TRUE(peer->WasCut()) << "before it had finished its request";
+}
+
+TEST_F(BackendTest, TheBackendEndsAtOnceWhateverIsStillConnected) {
+    const auto peers = SlowPeers(100ms);
+    const auto start = std::chrono::steady_clock::now();
+    services.reset();
+    // Well within the time that a request is given to arrive: the backend does not wait for its peers.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    for (const auto& peer : peers) EXPECT_TRUE(peer->WasCut());
 }
 
 TEST_F(BackendTest, TheOtherEndpointsAnswerWithTheirModels) {

@@ -1,0 +1,255 @@
+#include "backend/LoopbackServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace backend {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kMostNewcomers = 64;
+constexpr int kPauseAfterFailedAccept = 100;
+
+/// Waits until `socket` is ready for `events` or `until` has passed; a cut connection counts as ready.
+bool WaitFor(int socket, short events, Clock::time_point until) {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0) return false;
+        pollfd entry{.fd = socket, .events = events, .revents = 0};
+        const int ready = poll(&entry, 1, static_cast<int>(std::min<long long>(left, 1000)));
+        if (ready > 0) return true;
+        if (ready < 0 && errno != EINTR) return false;
+    }
+}
+
+void IpAndPort(const sockaddr_storage& address, std::string& ip, int& port) {
+    if (address.ss_family != AF_INET) return;
+    const auto& inet = reinterpret_cast<const sockaddr_in&>(address);
+    char text[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &inet.sin_addr, text, sizeof text);
+    ip = text;
+    port = ntohs(inet.sin_port);
+}
+
+[[noreturn]] void ThrowNoPort(const char* step) {
+    throw std::runtime_error(std::string("cannot open a loopback port for the local backend: ") + step + ": " +
+                             std::strerror(errno));
+}
+
+}  // namespace
+
+/// One connection as the server's parser reads it: every read and write gives up at the current deadline.
+class LoopbackServer::Connection : public httplib::Stream {
+public:
+    explicit Connection(int socket) : socket_(socket) {}
+
+    void SetDeadline(Clock::time_point deadline) { deadline_ = deadline; }
+
+    bool is_readable() const override { return WaitFor(socket_, POLLIN, deadline_); }
+    bool is_writable() const override { return WaitFor(socket_, POLLOUT, deadline_); }
+
+    ssize_t read(char* data, size_t size) override {
+        if (!is_readable()) return -1;
+        ssize_t got = 0;
+        do got = recv(socket_, data, size, 0);
+        while (got < 0 && errno == EINTR);
+        return got;
+    }
+
+    ssize_t write(const char* data, size_t size) override {
+        if (!is_writable()) return -1;
+        ssize_t sent = 0;
+        do sent = send(socket_, data, size, MSG_NOSIGNAL);
+        while (sent < 0 && errno == EINTR);
+        return sent;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0) IpAndPort(address, ip, port);
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0) IpAndPort(address, ip, port);
+    }
+
+    socket_t socket() const override { return socket_; }
+
+private:
+    int socket_;
+    Clock::time_point deadline_;
+};
+
+thread_local LoopbackServer::Connection* LoopbackServer::serving_ = nullptr;
+
+LoopbackServer::LoopbackServer(Limits limits) : limits_(limits) {}
+
+LoopbackServer::~LoopbackServer() {
+    Stop();
+}
+
+void LoopbackServer::Answer(const std::string& pattern, Handler handler) {
+    Post(pattern, [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+        struct Answering {
+            Answering(LoopbackServer& server) : server(server) { server.SetAnswering(true); }
+            ~Answering() {
+                server.SetAnswering(false);
+                serving_->SetDeadline(Clock::now() + server.limits_.deadline);
+            }
+            LoopbackServer& server;
+        } answering(*this);
+        handler(request, response);
+    });
+}
+
+int LoopbackServer::Start() {
+    // No SO_REUSEADDR or SO_REUSEPORT: another program must not share the port, and with it the players' tokens.
+    listening_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listening_ < 0) ThrowNoPort("socket");
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    if (::bind(listening_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) ThrowNoPort("bind");
+    if (::listen(listening_, SOMAXCONN) != 0) ThrowNoPort("listen");
+    if (getsockname(listening_, reinterpret_cast<sockaddr*>(&address), &length) != 0) ThrowNoPort("getsockname");
+    wake_ = eventfd(0, EFD_CLOEXEC);
+    if (wake_ < 0) ThrowNoPort("eventfd");
+
+    for (std::size_t n = 0; n < limits_.workers; ++n) workers_.emplace_back([this] { Work(); });
+    listener_ = std::thread([this] { Listen(); });
+    return ntohs(address.sin_port);
+}
+
+void LoopbackServer::Stop() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        for (auto& [socket, peer] : peers_) Cut(socket, peer);
+        for (const int socket : std::exchange(newcomers_, {})) close(socket);
+    }
+    newcomer_.notify_all();
+    if (wake_ >= 0) eventfd_write(wake_, 1);
+    if (listener_.joinable()) listener_.join();
+    for (std::thread& worker : workers_) worker.join();
+    workers_.clear();
+    for (int* socket : {&listening_, &wake_}) {
+        if (*socket >= 0) close(std::exchange(*socket, -1));
+    }
+}
+
+void LoopbackServer::Listen() {
+    for (;;) {
+        pollfd entries[] = {{.fd = listening_, .events = POLLIN, .revents = 0},
+                            {.fd = wake_, .events = POLLIN, .revents = 0}};
+        if (poll(entries, 2, -1) < 0 && errno != EINTR) return;
+        if (entries[1].revents != 0) return;
+        if (entries[0].revents == 0) continue;
+        const int socket = accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+        // Out of descriptors, the pending connection stays pending and the poll would spin.
+        if (socket < 0 && errno != EINTR && errno != ECONNABORTED) poll(&entries[1], 1, kPauseAfterFailedAccept);
+        if (socket < 0) continue;
+        const int on = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        Admit(socket);
+    }
+}
+
+void LoopbackServer::Admit(int socket) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (stopping_) {
+            close(socket);
+            return;
+        }
+        // A flood of connections must not make a later one wait behind all of it.
+        if (newcomers_.size() == kMostNewcomers) {
+            close(newcomers_.front());
+            newcomers_.pop_front();
+        }
+        newcomers_.push_back(socket);
+        MakeRoom();
+    }
+    newcomer_.notify_one();
+}
+
+void LoopbackServer::MakeRoom() {
+    const auto leaving =
+        static_cast<std::size_t>(std::ranges::count_if(peers_, [](const auto& entry) { return entry.second.cut; }));
+    if (newcomers_.size() <= idleWorkers_ + leaving) return;
+    auto longest = peers_.end();
+    for (auto entry = peers_.begin(); entry != peers_.end(); ++entry) {
+        const Peer& peer = entry->second;
+        if (peer.answering || peer.cut) continue;
+        if (longest == peers_.end() || peer.waitingSince < longest->second.waitingSince) longest = entry;
+    }
+    if (longest != peers_.end()) Cut(longest->first, longest->second);
+}
+
+void LoopbackServer::Cut(int socket, Peer& peer) {
+    peer.cut = true;
+    shutdown(socket, SHUT_RDWR);
+}
+
+void LoopbackServer::Work() {
+    for (;;) {
+        int socket = -1;
+        {
+            std::unique_lock lock(mutex_);
+            ++idleWorkers_;
+            newcomer_.wait(lock, [this] { return stopping_ || !newcomers_.empty(); });
+            --idleWorkers_;
+            if (stopping_) return;
+            socket = newcomers_.front();
+            newcomers_.pop_front();
+            peers_[socket] = {.waitingSince = Clock::now()};
+            MakeRoom();
+        }
+        Connection connection(socket);
+        serving_ = &connection;
+        Serve(connection);
+        serving_ = nullptr;
+        {
+            const std::lock_guard lock(mutex_);
+            peers_.erase(socket);
+        }
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+    }
+}
+
+void LoopbackServer::Serve(Connection& connection) {
+    for (std::size_t served = 0; served < limits_.requestsPerConnection; ++served) {
+        if (!WaitFor(connection.socket(), POLLIN, Clock::now() + limits_.idle)) return;
+        connection.SetDeadline(Clock::now() + limits_.deadline);
+        const bool last = served + 1 == limits_.requestsPerConnection || Crowded();
+        bool closed = false;
+        if (!process_request(connection, last, closed, {}) || closed || last) return;
+        const std::lock_guard lock(mutex_);
+        peers_.at(connection.socket()).waitingSince = Clock::now();
+    }
+}
+
+bool LoopbackServer::Crowded() {
+    const std::lock_guard lock(mutex_);
+    return !newcomers_.empty() || stopping_;
+}
+
+void LoopbackServer::SetAnswering(bool answering) {
+    const std::lock_guard lock(mutex_);
+    peers_.at(serving_->socket()).answering = answering;
+}
+
+}  // namespace backend
