@@ -46,6 +46,8 @@ Reply Api::Handle(const Request& request) {
         return MakeReply(200, std::move(body));
     } catch (const ApiError& error) {
         return Refusal(error);
+    } catch (const sqlite::Error& error) {
+        return Refusal(error.IsLackOfRoom() ? ApiError::NoRoom() : ApiError::Internal());
     } catch (const std::exception&) {
         return Refusal(ApiError::Internal());
     }

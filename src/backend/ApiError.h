@@ -15,6 +15,8 @@ struct ApiError : std::runtime_error {
     static ApiError Malformed(const std::string& what, int status = 400) { return {status, 10002, what}; }
     static ApiError NotFound(const std::string& what) { return {404, 10003, "no such " + what}; }
     static ApiError UnknownUser() { return {400, 11003, "this user has no account"}; }
+    /// The backend's disk is full. For the local backend that is the player's own disk.
+    static ApiError NoRoom() { return {507, 10005, "no room on the backend's disk"}; }
     /// Never code 10004: on that one the client raises its versions until it wins.
     static ApiError StaleSave() { return {409, 12001, "the account holds a newer save"}; }
 

@@ -4,6 +4,11 @@
 
 namespace sqlite {
 
+bool Error::IsLackOfRoom() const {
+    const int primary = code & 0xff;
+    return primary == SQLITE_FULL || primary == SQLITE_IOERR;
+}
+
 void Statement::Finalizer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }

@@ -13,6 +13,9 @@ namespace sqlite {
 struct Error : std::runtime_error {
     Error(int code, const std::string& message) : std::runtime_error(message), code(code) {}
 
+    /// A full disk; a journal that cannot grow is reported as a plain I/O error.
+    bool IsLackOfRoom() const;
+
     int code;
 };
 

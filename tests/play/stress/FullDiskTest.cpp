@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/text/Localization.h"
+#include "sqlite/Database.h"
 #include "tests/play/BoardPlayTest.h"
 
 namespace game {
@@ -67,6 +68,13 @@ protected:
         Log::TakeErrors();
     }
 
+    /// The version of the board that the local backend holds.
+    int BackedUpBoard() {
+        sqlite::Database backend(options_.dataFolder / "backend.sqlite", "");
+        auto row = backend.Query("SELECT version FROM saves WHERE key = 'Board'");
+        return row.Next() ? row.Int(0) : -1;
+    }
+
     const Layout kSaved{{0, kFruit}, {1, kFruit}, {2, kFruit}, {3, kFruit}};
     std::optional<FullDisk> disk_;
 };
@@ -96,6 +104,30 @@ TEST_F(FullDiskTest, SavingCatchesUpWhenThereIsRoomAgain) {
     Play().KillAndRestart({}, [&] { FreeDisk(); });
     RestartOnBoard();
     EXPECT_EQ(Items(), (Layout{{1, kMergedFruit}, {2, kFruit}, {3, kFruit}}));
+}
+
+// The local backend keeps its copy on the same disk, so it finds no room either.
+TEST_F(FullDiskTest, ABackupThatFindsNoRoomIsToldAsAFullDiskAndGoesThroughWhenThereIsRoom) {
+    MergeOnFullDisk();
+    for (int backup = 0; backup < 3; ++backup) {
+        Play().SetFocus(false);
+        Play().SetFocus(true);
+        Play().Wait(6);
+        EXPECT_FALSE(Play().Shows(Localization::Get("popup_server_error_title"))) << Play().DescribeUi();
+        EXPECT_EQ(Play().Shows(Localization::Get("popup_save_failed_title")), backup == 0) << "told once";
+        if (backup == 0) Play().TapText("OK");
+    }
+    Play().Wait(60);
+    EXPECT_FALSE(Play().Find("Common_Popup")) << Play().DescribeUi();
+    EXPECT_FALSE(Play().HasQuit());
+
+    FreeDisk();
+    Play().Wait(10);
+    EXPECT_EQ(BackedUpBoard(), Player().DataVersion->GetDateVersion(ServerSaveType::Board));
+    EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+    DragItem(2, 3);
+    EXPECT_EQ(Items(), (Layout{{1, kMergedFruit}, {3, kMergedFruit}}));
+    EXPECT_FALSE(Play().Find("Common_Popup")) << Play().DescribeUi();
 }
 
 TEST_F(FullDiskTest, AStartOnAFullDiskSaysWhyItFailsAndHarmsNothing) {

@@ -6,6 +6,7 @@
 #include "game/data/Metadata.h"
 #include "game/online/FirebaseManager.h"
 #include "game/online/WhileAlive.h"
+#include "game/online/title/StorageAlerts.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "platform/Services.h"
@@ -17,6 +18,9 @@ using ErrorAction = ServerErrorOKActionType;
 
 /// The backend wants the device's save again, under higher versions.
 constexpr int kCodeSaveOutOfStep = 10004;
+/// The backend's disk is full, which for the local backend is the player's own.
+constexpr int kCodeNoRoom = 10005;
+constexpr double kSecondsBetweenRoomChecks = 5;
 
 void LogServerEvent(const std::string& name, FirebaseManager::Parameters leading,
                     FirebaseManager::Parameters trailing = {}) {
@@ -119,18 +123,31 @@ void ServerConnectHelper::Response(Packet& packet, int httpCode, const std::stri
     }
     if (request._successAction) request._successAction(*answer);
     current_server_api_call_count = 0;
+    m_bNoRoom = false;
     FinishHead();
 }
 
 void ServerConnectHelper::OnRefused(Packet& packet, const BaseResponse& answer) {
+    const bool noRoom = answer.code == kCodeNoRoom;
     const auto row = Metadata::ServerErrorCode.GetServerErrorCode(packet.httpCode, answer.code);
     const std::string entry =
         fmt::format("not success, httpCode: {}, code: {}, msg: {:.200}", packet.httpCode, answer.code, answer.message);
-    IsRoutine(row) ? Debug::LogWarning(entry) : Debug::LogError(entry);
+    IsRoutine(row) || (noRoom && m_bNoRoom) ? Debug::LogWarning(entry) : Debug::LogError(entry);
 
-    row ? Settle(*row) : AbortHead();
+    if (noRoom) {
+        WaitForRoom(PacketQueue.front()).Forget();
+    } else {
+        row ? Settle(*row) : AbortHead();
+    }
     if (row && answer.code == kCodeSaveOutOfStep) KeepSaveOnDevice();
     if (packet.request._failAction) RunLogged([&] { packet.request._failAction(packet.httpCode, answer.code); });
+}
+
+// The player hears of it as of the device's own full disk, once, and no popup holds up the game meanwhile.
+Task<> ServerConnectHelper::WaitForRoom(Shared<Packet> packet) {
+    if (!std::exchange(m_bNoRoom, true)) AlertSaveFailed();
+    co_await Delay(kSecondsBetweenRoomChecks);
+    if (!PacketQueue.empty() && PacketQueue.front() == packet) Request();
 }
 
 void ServerConnectHelper::Settle(const ServerErrorCodeInfo::Info& row) {

@@ -11,7 +11,7 @@ namespace game::Pellwick::Server {
 
 /// Sends the backend's requests strictly one after another. It adds the token and the version, sends again after a
 /// connection error, and settles a refusal as the ServerErrorCode table says. An open error popup holds up
-/// the whole queue.
+/// the whole queue, and so does a backend whose disk is full, until there is room again.
 class ServerConnectHelper : public Singleton<ServerConnectHelper> {
 public:
     ServerConnectHelper();
@@ -40,6 +40,8 @@ private:
     void Response(Packet& packet, int httpCode, const std::string& returnText);
     void OnRefused(Packet& packet, const BaseResponse& answer);
     void Settle(const ServerErrorCodeInfo::Info& row);
+    /// Sends the head again a little later, for as long as the backend's disk is full.
+    Task<> WaitForRoom(Shared<Packet> packet);
 
     /// Counts one more attempt; false when that reaches the recall limit.
     bool MayRecall();
@@ -61,6 +63,8 @@ private:
     int connection_error_retry_count_max = 0;
     /// Re-sends after connection errors since the last answer.
     int current_server_request_call_count = 0;
+    /// Since the last success, the backend's disk has been full.
+    bool m_bNoRoom = false;
     std::deque<Shared<Packet>> PacketQueue;
 };
 

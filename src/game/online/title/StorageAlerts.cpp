@@ -6,22 +6,26 @@
 namespace game {
 namespace {
 
-void Alert(const std::string& titleKey, const std::string& textKey, const std::string& footer = {}) {
+Ref<Node> Alert(const std::string& titleKey, const std::string& textKey, const std::string& footer = {}) {
     // The last commit comes after the engine has gone.
     const auto popups = CommonUIHelper::Instance();
-    if (popups)
-        popups->OpenCommonPopup(CommonPopupType::OneButton, titleKey, textKey, "button_confirm", "", false, {}, {}, {},
-                                footer);
+    if (!popups) return {};
+    return popups->OpenCommonPopup(CommonPopupType::OneButton, titleKey, textKey, "button_confirm", "", false, {}, {},
+                                   {}, footer);
 }
 
 }  // namespace
+
+void AlertSaveFailed() {
+    static Ref<Node> open;
+    if (!open) open = Alert("popup_save_failed_title", "popup_save_failed_desc");
+}
 
 void WatchDeviceStore() {
     platform::DeviceStore& store = platform::DeviceStore::Current();
     if (!store.DamagedFile().empty())
         Alert("popup_save_damaged_title", "popup_save_damaged_desc", store.DamagedFile().filename().string());
-    store.SetCommitFailedHandler(
-        [](const std::string&) { Alert("popup_save_failed_title", "popup_save_failed_desc"); });
+    store.SetCommitFailedHandler([](const std::string&) { AlertSaveFailed(); });
 }
 
 }  // namespace game
