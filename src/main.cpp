@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/audio/Mixer.h"
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
         Play(options, window);
     } catch (const std::exception& error) {
         fmt::print(stderr, "quindlebrook: {}\n", error.what());
+        std::string text = error.what();
+        if (!text.empty()) text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+        engine::Display::ShowError(window.title, text);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -27,7 +27,8 @@ constexpr const char* kSchema = R"(
 
 AccountStore::AccountStore(const std::filesystem::path& file) : database_(file, kSchema) {
     if (const auto& kept = database_.DamagedFile(); !kept.empty())
-        engine::Log::Error("the backend's accounts were damaged and have been kept as " + kept.string());
+        engine::Log::Error("the backend's accounts were damaged and have been kept as " + kept.string() + " (" +
+                           database_.Damage() + ")");
 }
 
 std::optional<Account> AccountStore::Find(const std::string& user) {

@@ -14,11 +14,14 @@ namespace sqlite {
 /// An SQLite file in WAL mode whose commits are synced to the disk. Errors are thrown as `Error`.
 class Database {
 public:
-    /// Opens or creates the file and runs `schema`. A damaged file is first moved aside, never overwritten.
+    /// Opens or creates the file and runs `schema`. A damaged file, or one whose tables lack the schema's columns, is
+    /// first moved aside, never overwritten.
     Database(const std::filesystem::path& file, const std::string& schema);
 
     /// Where the damaged file went; empty when there was none.
     const std::filesystem::path& DamagedFile() const { return damagedFile_; }
+    /// What was wrong with it.
+    const std::string& Damage() const { return damage_; }
 
     /// One statement, with `values` bound to its placeholders.
     template <class... Values>
@@ -42,10 +45,12 @@ private:
     };
 
     void Open(const std::filesystem::path& file, const std::string& schema);
+    void CheckColumns(const std::filesystem::path& file, const std::string& schema) const;
     void RunScript(const std::string& sql);
 
     std::unique_ptr<sqlite3, Closer> connection_;
     std::filesystem::path damagedFile_;
+    std::string damage_;
 };
 
 }  // namespace sqlite

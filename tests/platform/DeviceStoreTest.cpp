@@ -11,12 +11,14 @@
 
 #include "engine/base/Log.h"
 #include "platform/storage/DataFolder.h"
+#include "sqlite/Database.h"
 #include "tests/support/TempFolder.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -132,6 +134,35 @@ TEST_F(DeviceStoreTest, EachDamagedFileIsSetAsideUnchangedAndReported) {
         setAside.push_back(store.DamagedFile());
     }
     for (std::size_t i = 0; i < damaged.size(); ++i) EXPECT_TRUE(Contents(setAside[i]) == damaged[i]) << setAside[i];
+}
+
+TEST_F(DeviceStoreTest, AnotherProgramsDatabaseIsSetAsideAndWhatIsNoFileIsNamed) {
+    {
+        sqlite::Database theirs(file, "CREATE TABLE store (name TEXT, data BLOB);");
+        theirs.Run("INSERT INTO store VALUES ('theirs', 'x')");
+    }
+    const std::string bytes = Contents(file);
+    {
+        DeviceStore store(file);
+        EXPECT_THAT(store.Keys(), IsEmpty());
+        EXPECT_THAT(engine::Log::TakeErrors(),
+                    ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr("table store has no column key"))));
+        EXPECT_TRUE(Contents(store.DamagedFile()) == bytes);
+        store.SetInt("fresh", 1);
+        EXPECT_TRUE(store.Commit());
+    }
+    EXPECT_EQ(DeviceStore(file).GetInt("fresh"), 1);
+
+    const std::vector<std::pair<std::function<void()>, std::string>> strangers = {
+        {[&] { fs::create_directory(file); }, "it is a folder, not a file"},
+        {[&] { fs::create_symlink("/dev/null", file); }, "it is a link to a device, not a file"},
+    };
+    for (const auto& [make, cause] : strangers) {
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove_all(fs::path(file) += suffix);
+        make();
+        EXPECT_THAT([&] { DeviceStore store(file); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(cause)));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file))) << "and left where it is";
+    }
 }
 
 TEST_F(DeviceStoreTest, AFullDiskIsReportedOnceKeepsTheLastSaveAndIsRetried) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# When the game program ($1) cannot start, it says why in one line and fails.
+# When the game program ($1) cannot start, it says why in one line and fails. Without a display it shows no window.
 set -euo pipefail
 
 scratch=$(mktemp -d)
@@ -18,3 +18,12 @@ touch "$scratch/file"
 refuses "data folder" "$1" --data-dir "$scratch/file/data"
 install -D "$1" "$scratch/bin/quindlebrook"
 refuses assets "$scratch/bin/quindlebrook" --data-dir "$scratch/data"
+
+# Something else where a store should be is named as what it is.
+mkdir -p "$scratch/folder/store.sqlite"
+refuses "store.sqlite: it is a folder, not a file" "$1" --data-dir "$scratch/folder"
+mkdir -p "$scratch/device"
+ln -s /dev/null "$scratch/device/store.sqlite"
+refuses "store.sqlite: it is a link to a device, not a file" "$1" --data-dir "$scratch/device"
+# The refusal is shown in a window too; one that cannot open must neither hold up nor drown the line.
+refuses "it is a folder" env DISPLAY=:97 timeout 30 "$1" --data-dir "$scratch/folder"

@@ -230,6 +230,14 @@ Display::Display(const Options& options) : device_(std::make_unique<Device>(opti
 
 Display::~Display() = default;
 
+// An unseen display would keep the box, and the program, waiting for a click for ever.
+void Display::ShowError(const std::string& title, const std::string& text) {
+    const std::string_view driver = SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
+    if (driver == "offscreen" || driver == "dummy") return;
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 void Display::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) device_->Handle(event);
 }

@@ -18,7 +18,8 @@ constexpr int kFramesBetweenRetries = 60;
 DeviceStore::DeviceStore(const std::filesystem::path& file)
     : database_(std::make_unique<sqlite::Database>(file, kSchema)), damagedFile_(database_->DamagedFile()) {
     if (!damagedFile_.empty()) {
-        engine::Log::Error(file.filename().string() + " was damaged and has been kept as " + damagedFile_.string());
+        engine::Log::Error(file.filename().string() + " was damaged and has been kept as " + damagedFile_.string() +
+                           " (" + database_->Damage() + ")");
     }
     for (auto row = database_->Query("SELECT key, value FROM store"); row.Next();) values_[row.Text(0)] = row.Text(1);
 }
