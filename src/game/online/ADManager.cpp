@@ -53,7 +53,11 @@ Task<> ADManager::LoadAfterDelay() {
 }
 
 void ADManager::ShowAD(Action onRewarded, Action onCancel) {
-    if (m_IsADPlay) return;
+    // The actions of the ad on screen stay; this caller only gets its buttons back.
+    if (m_IsADPlay) {
+        if (onCancel) RunLogged(onCancel, "after an ad");
+        return;
+    }
     if (!IsAdReady()) {
         CommonUIHelper::Instance()->OpenCommonPopup(CommonPopupType::OneButton, "popup_ads_loading_title",
                                                     "popup_ads_loading_desc", "popup_ads_loading_confirm", "", true,

@@ -16,7 +16,7 @@ class ADManager : public SingletonMono<ADManager> {
 public:
     void Init();
 
-    /// Exactly one of the actions runs, unless an ad is already on screen: then the call is ignored.
+    /// Exactly one of the actions runs. While an ad is already on screen, that is the cancel action, at once.
     void ShowAD(Action onRewarded, Action onCancel = {});
     bool IsAdReady() const;
     bool IsAdPlaying() const { return m_IsADPlay; }

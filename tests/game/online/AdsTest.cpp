@@ -23,7 +23,7 @@ protected:
 
 TEST_F(AdsTest, OnlyAnAdWatchedToItsEndPays) {
     Show();
-    Ads().ShowAD([] { ADD_FAILURE(); }, [] { ADD_FAILURE(); });
+    Ads().ShowAD([] { ADD_FAILURE(); }, [this] { heard.push_back("turned away"); });
     EXPECT_TRUE(Ads().IsAdPlaying());
     Play().Tap("AdSheet/CloseButton");
     WaitForAd();
@@ -34,7 +34,7 @@ TEST_F(AdsTest, OnlyAnAdWatchedToItsEndPays) {
     Play().Wait(platform::RewardedAds::kAdSeconds + 1);
     Play().Tap("AdSheet/CloseButton");
     Play().Wait(1);
-    EXPECT_THAT(heard, ElementsAre("cancel", "reward", "reward"));
+    EXPECT_THAT(heard, ElementsAre("turned away", "cancel", "reward", "reward"));
     EXPECT_FALSE(Ads().IsAdPlaying());
     EXPECT_THAT(Reported("ad_impression", "currency"), AllOf(SizeIs(3), Each("USD")));
 }

@@ -1,3 +1,5 @@
+#include "engine/ui/controls/Button.h"
+#include "game/online/ADManager.h"
 #include "game/ui/BackButtonManager.h"
 #include "tests/game/online/OnlineTest.h"
 #include "tests/game/shop/ShopPlayTest.h"
@@ -115,6 +117,17 @@ TEST_F(DailyRewardTest, AnAdThatNeverPlaysLeavesTheCouponUsable) {
     TapAndWait("Common_Popup/CloseButton");
     DoubleTap("Treat/Claim");
     EXPECT_EQ(User().Jewel(), kStartingJewels + 5);
+}
+
+TEST_F(DailyRewardTest, AnAdThatIsAlreadyPlayingLeavesTheCouponUsable) {
+    EnterCoupon(1);
+    ADManager::Instance()->ShowAD({});
+    Play().Find("Treat/Ad")->GetComponent<Button>()->onClick.Raise();
+    SkipAd();
+    DoubleTap("Treat/Claim");
+    EXPECT_EQ(User().Jewel(), kStartingJewels + 5);
+    TapAndWait("StampCoupon/CloseButton");
+    EXPECT_FALSE(Play().Find("StampCoupon"));
 }
 
 TEST_F(DailyRewardTest, TheLastStampPaysThreeItemsAndStartsOver) {
