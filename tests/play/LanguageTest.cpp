@@ -188,6 +188,7 @@ TEST_P(LanguageTest, TheLevelPassAndTheShopFit) {
     Visit("VideoBonusPopup/Ad", "AdSheet");
     TapAndLook("VideoBonusPopup/Buy", "StoreSheet");
     TapAndLook("StoreSheet/Cancel", "PurchaseFailed");
+    EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre("IAPManager: OnPurchaseFailed"));
 }
 
 TEST_P(LanguageTest, TheSettingsFit) {

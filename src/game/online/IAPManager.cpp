@@ -8,6 +8,7 @@
 #include "game/online/purchases/StoreCatalogue.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"
+#include "game/ui/popups/CommonPopupUIManage.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -16,6 +17,10 @@ namespace {
 /// A granted transaction is marked in the device store, in the same commit as its goods. When a kill comes before the
 /// store has heard the confirmation, the mark keeps the second delivery from paying again.
 const std::string kGrantedPrefix = "GrantedPurchase/";
+
+// The store's failure is told in English whatever the language, like the name of its reason.
+constexpr char kFailureTitle[] = "IAP failed";
+constexpr char kFailureText[] = "fail to purchase IAP";
 
 platform::AppStore& AppStore() {
     return platform::Services::Current().Purchases();
@@ -122,10 +127,12 @@ bool IAPManager::OnPurchaseProductSuccess(const platform::Product& product) {
 }
 
 void IAPManager::OnPurchaseFailed(const std::string&, platform::PurchaseFailureReason reason) {
-    CommonUIHelper::Instance()->OnDestroyServerLoadingPopup();
-    CommonUIHelper::Instance()->OpenCommonPopup(CommonPopupType::OneButton, "popup_purchase_failed_title",
-                                                "popup_purchase_failed_desc", "button_confirm", "", true, {}, {}, {},
-                                                platform::ToString(reason));
+    Debug::LogError("IAPManager: OnPurchaseFailed");
+    const Ref<CommonUIHelper> popups = CommonUIHelper::Instance();
+    popups->OnDestroyServerLoadingPopup();
+    popups->OpenCommonPopup(CommonPopupType::OneButton, "", "", "button_confirm", "", true)
+        ->GetComponent<CommonPopupUIManage>()
+        ->SetFixedTexts(kFailureTitle, fmt::format("{}\n{}", kFailureText, platform::ToString(reason)));
     AnswerCaller(false);
 }
 

@@ -64,7 +64,9 @@ TEST_F(PurchaseTest, APurchaseThatCannotStartIsCancelledOrIsUnknownFailsOnce) {
     Start(kJewelProduct);
     EXPECT_TRUE(Tells("sheet_store_note"));
     Play().Tap("StoreSheet/Cancel");
-    EXPECT_TRUE(Tells("UserCancelled"));
+    EXPECT_TRUE(Tells("fail to purchase IAP\nUserCancelled"));
+    EXPECT_TRUE(Play().Shows("IAP failed"));
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre("IAPManager: OnPurchaseFailed"));
     TapKey("button_confirm");
 
     Buy("server_purchase_test");

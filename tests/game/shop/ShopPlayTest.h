@@ -75,6 +75,7 @@ protected:
     void Pay() { TapAndWait("StoreSheet/Accept"); }
     void DeclineToPay() {
         TapAndWait("StoreSheet/Cancel");
+        EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre("IAPManager: OnPurchaseFailed"));
         Play().TapText("OK");
         Play().Wait(0.5);
     }

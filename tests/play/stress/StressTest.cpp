@@ -166,8 +166,10 @@ private:
     void AfterFrame() {
         ++frames_;
         std::vector<std::string> errors = Log::TakeErrors();
-        // Declining an account sheet is logged, but is nobody's fault.
-        std::erase_if(errors, [](const std::string& error) { return error.ends_with(" was canceled."); });
+        // Declining an account sheet or a store sheet is logged, but is nobody's fault.
+        std::erase_if(errors, [](const std::string& error) {
+            return error.ends_with(" was canceled.") || error == "IAPManager: OnPurchaseFailed";
+        });
         Require(errors.empty(), fmt::format("Logged: {}", fmt::join(errors, "\n")));
         auditor_.CheckCommit();
         if (isImageTaken_) throw Killed{};

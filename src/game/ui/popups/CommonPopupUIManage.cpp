@@ -27,6 +27,11 @@ void CommonPopupUIManage::SetCommonPopup(CommonPopupType eType, const std::strin
     m_pButton_Close->onClick.Set(this, &CommonPopupUIManage::OnButton_Close);
 }
 
+void CommonPopupUIManage::SetFixedTexts(const std::string& title, const std::string& description) {
+    m_pText_Title->SetText(title);
+    m_pText_Desc->SetText(description);
+}
+
 void CommonPopupUIManage::Answer(Action action) {
     // An action that fails must not leave the player in front of a popup that cannot be closed.
     if (action) RunLogged(action, "message popup");

@@ -14,6 +14,8 @@ public:
     void SetCommonPopup(CommonPopupType eType, const std::string& titleKey, const std::string& descriptionKey,
                         const std::string& strButton_One, const std::string& strButton_Two, bool IsCloseButtonActive,
                         const std::string& footer);
+    /// For the few messages whose texts are no keys.
+    void SetFixedTexts(const std::string& title, const std::string& description);
     void OnButton_One() { Answer(m_Action_One); }
     void OnButton_Two() { Answer(m_Action_Two); }
     void OnButton_Close() { Answer(OnCloseAction); }
