@@ -86,25 +86,27 @@ void BottomDescriptionManage::ShowAdFor(int slotIndex, Action onRewarded) {
     });
 }
 
-bool BottomDescriptionManage::ConfirmSale(int slotIndex, ItemRow item) {
+bool BottomDescriptionManage::ConfirmSale(int slotIndex, ItemRow item, const ItemIdentity& pressed) {
     if (_dataStack->BoardManage->GetSlotObject_bySlotIndex(slotIndex)->IsBusy()) return false;
     const auto isSellable = std::bind_front(&BottomDescriptionManage::IsSellable, this, item);
-    return static_cast<bool>(Confirm(slotIndex, {_shownItem.uid, item->key}, isSellable));
+    return static_cast<bool>(Confirm(slotIndex, pressed, isSellable));
 }
 
 void BottomDescriptionManage::OnButton_Dump(int slotIndex, int itemIndex) {
     const ItemRow item = Metadata::IngameItem.GetInfo(itemIndex);
+    // While the question is open, the panel may come to describe another cell.
+    const ItemIdentity pressed{_shownItem.uid, itemIndex};
+    if (!ConfirmSale(slotIndex, item, pressed)) return;
     if (!item->sellnoti) return OnDump(item, slotIndex, itemIndex);
-    if (!ConfirmSale(slotIndex, item)) return;
-    CommonUIHelper::Instance()->OpenCommonPopup(CommonPopupType::TwoButton, "popup_settings_notifications",
-                                                "ingame_sellnoti", "button_cancel", "board_bottom_desc_item_sell", true,
-                                                {}, [self = Ref<BottomDescriptionManage>(this), item, slotIndex] {
-                                                    if (self) self->OnDump(item, slotIndex, item->key);
-                                                });
+    CommonUIHelper::Instance()->OpenCommonPopup(
+        CommonPopupType::TwoButton, "popup_settings_notifications", "ingame_sellnoti", "button_cancel",
+        "board_bottom_desc_item_sell", true, {}, [self = Ref<BottomDescriptionManage>(this), item, slotIndex, pressed] {
+            if (self && self->ConfirmSale(slotIndex, item, pressed)) self->OnDump(item, slotIndex, item->key);
+        });
 }
 
+// The caller has found the item still in its cell, and sellable.
 void BottomDescriptionManage::OnDump(ItemRow item, int slotIndex, int itemIndex) {
-    if (!ConfirmSale(slotIndex, item)) return;
     const Shared<SlotDataItem> record = Player().Board->GetSlotData_byKey(slotIndex);
     ShowSold(item);
     m_pReturnButton->onClick.Set(

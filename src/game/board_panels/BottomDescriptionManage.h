@@ -157,7 +157,7 @@ private:
     /// The cell's record when it still is that item and passes the test; otherwise empty, and the cell is redrawn.
     Shared<SlotDataItem> Confirm(int slotIndex, const ItemIdentity& expected,
                                  const std::function<bool(const SlotDataItem&)>& isInState);
-    bool ConfirmSale(int slotIndex, ItemRow item);
+    bool ConfirmSale(int slotIndex, ItemRow item, const ItemIdentity& pressed);
     void ShowSold(ItemRow item);
     void AfterSaleOrUndo(int soldCount);
     void ShowAdFor(int slotIndex, Action onRewarded);

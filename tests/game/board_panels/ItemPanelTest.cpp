@@ -92,6 +92,19 @@ TEST_F(ItemPanelTest, AnItemThatHasGoneIsNotSold) {
     EXPECT_TRUE(ShowsKey("board_bottom_desc_none"));
 }
 
+TEST_F(ItemPanelTest, ASaleIsConfirmedForTheItemAskedAboutWhateverThePanelShowsBythen) {
+    Start({{10, kGrapes}, {11, kChest}});
+    Record(11).ChestOpenTimeTicks = In(5);
+    TapCell(10);
+    Tap("Buttons/Sell");
+    Pass(10);
+    ASSERT_EQ(Panel().CurrentSelectedSlot(), 11) << "the opened chest has taken the panel";
+    Play().TapText(Localization::Get("board_bottom_desc_item_sell"));
+    Settle();
+    EXPECT_EQ(Items(), (Layout{{11, kChest}}));
+    EXPECT_EQ(Wallet().Gold, kGold + 6);
+}
+
 TEST_F(ItemPanelTest, EarlyWavesOfferNeitherSalesNorSkips) {
     Start({{10, kBanana}, {11, kBasket}}, [] { SetOrders(20, {20}); });
     Record(11).RechargeCooltimeTicks = In(300);
