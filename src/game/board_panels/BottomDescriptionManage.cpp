@@ -191,6 +191,8 @@ void BottomDescriptionManage::OfferCoolDownSkip(ItemRow item, int slotIndex) {
 
 bool BottomDescriptionManage::IsSellable(ItemRow item, const SlotDataItem& record) const {
     if (!panels::HasReachedWave(GameDefine::mainboard_init_generate_recharge_limit)) return false;
+    // A box or a lock is kept in the record that a sale blanks: the cell would open at the next start, and the undo
+    // could not put the item back.
     if (item->sell_gold_price < 0 || !record.IsUsable() || CoolDownEnd(record) != -1) return false;
     if (!Player().Cooker->GetCookerIngredientData_byKey(record.UID).empty()) return false;
     return item->sell_gold_price == 0 || !Metadata::IngameItem.IsCookerOrGenerator(item->category) || CanBeSold(item);

@@ -105,6 +105,26 @@ TEST_F(ItemPanelTest, ASaleIsConfirmedForTheItemAskedAboutWhateverThePanelShowsB
     EXPECT_EQ(Wallet().Gold, kGold + 6);
 }
 
+// A sale would blank the record, and with it the box or the lock: the next start would open the cell.
+TEST_F(ItemPanelTest, NothingIsSoldOrRemovedFromUnderABoxOrALock) {
+    const Layout items{{10, kBanana}, {11, kBlueberry}, {12, kBanana}};
+    Start(items, [] {
+        Player().Board->SetSlotStateInfo_bySlot(10, false, true);
+        Player().Board->SetSlotStateInfo_bySlot(11, false, true);
+        Player().Board->SetSlotStateInfo_bySlot(12, true, false);
+    });
+    for (const auto& [slot, item] : items) {
+        Panel().SetDescription(slot);
+        Settle();
+        EXPECT_TRUE(Play().Shows(Metadata::IngameItem.GetInfo(item)->Name())) << slot;
+        EXPECT_FALSE(Play().Find("Item/Buttons")) << slot;
+        Panel().OnButton_Dump(slot, item);
+    }
+    EXPECT_EQ(Items(), items);
+    EXPECT_EQ(Wallet().Gold, kGold);
+    ExpectViewsMatchRecords();
+}
+
 TEST_F(ItemPanelTest, EarlyWavesOfferNeitherSalesNorSkips) {
     Start({{10, kBanana}, {11, kBasket}}, [] { SetOrders(20, {20}); });
     Record(11).RechargeCooltimeTicks = In(300);
