@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/assets/Assets.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Ui.h"
@@ -120,6 +122,9 @@ protected:
         std::string cast = "1;2";
         int feeling = -1;
         int background = 1;
+        /// The character at each place, when that is not the cast.
+        std::string places = "";
+        std::optional<int> speaker;
     };
 
     CutSceneScriptTest() {
@@ -142,9 +147,9 @@ protected:
                             {"sub_type", text(row.subType)},
                             {"dialog_key", "story_kettle"},
                             {"character_idx", row.cast},
-                            {"speaker_idx", row.cast.substr(0, 1)},
+                            {"speaker_idx", row.speaker ? text(*row.speaker) : row.cast.substr(0, 1)},
                             {"speaker_feeling", text(row.feeling)},
-                            {"character_location", row.cast},
+                            {"character_location", row.places.empty() ? row.cast : row.places},
                             {"character_direction", "1;2"},
                             {"background", text(row.background)},
                             {"frame", ""},
@@ -213,6 +218,25 @@ TEST_F(CutSceneScriptTest, TheCastChangesWithFadesAndTheBubbleKeepsToItsSpeaker)
     Story().GoToNextShot();
     Play().Wait(1);
     EXPECT_FALSE(Play().Shows("kettle")) << "there are no thoughts off stage";
+}
+
+TEST_F(CutSceneScriptTest, ALineWithoutASpeakerTurnsTheBubblesLikeTheFirstEmptyPlace) {
+    constexpr int kNobody = -1, kNoFeeling = -1, kLane = 1;
+    const auto isTurned = [this] {
+        Play().Wait(1);
+        return Story()._bubbleUI->_normalBG->LocalScale().x < 0;
+    };
+    Start({{2, Dialog, 1, "1;2", kNoFeeling, kLane, "2;1"},
+           {3, OutBubble_Center, 1, "1;2", kNoFeeling, kLane, "-1;1;2", kNobody},
+           {4, OutBubble_Center, 1, "1;2", kNoFeeling, kLane, "1;-1;2", kNobody},
+           {5, OutBubble_Center, 1, "1;2", kNoFeeling, kLane, "1;2", kNobody}});
+    EXPECT_TRUE(isTurned()) << "the speaker stands at a place that faces from the right";
+    Story().GoToNextShot();
+    EXPECT_FALSE(isTurned());
+    Story().GoToNextShot();
+    EXPECT_TRUE(isTurned());
+    Story().GoToNextShot();
+    EXPECT_TRUE(isTurned()) << "with no empty place the bubbles stay as they are";
 }
 
 TEST_F(CutSceneScriptTest, FaultyRowsAreLoggedAndTheStoryStillEnds) {

@@ -39,11 +39,18 @@ struct Placement {
     int direction;
 };
 
-std::optional<Placement> PlacementOf(const CutSceneInfo::Info& row, int characterIdx) {
+/// The first place that holds this index. Nobody (-1) stands for the empty places.
+std::optional<Placement> PlaceOf(const CutSceneInfo::Info& row, int characterIdx) {
     const auto found = std::ranges::find(row.character_location, characterIdx);
-    if (characterIdx == DialogueSpeaker::kNobody || found == row.character_location.end()) return std::nullopt;
+    if (found == row.character_location.end()) return std::nullopt;
     const size_t i = found - row.character_location.begin();
     return Placement{i, i < row.character_direction.size() ? row.character_direction[i] : DialogueSpeaker::kAsSetUp};
+}
+
+/// Where the row puts a character of the cast.
+std::optional<Placement> PlacementOf(const CutSceneInfo::Info& row, int characterIdx) {
+    if (characterIdx == DialogueSpeaker::kNobody) return std::nullopt;
+    return PlaceOf(row, characterIdx);
 }
 
 bool IsInCast(const CutSceneInfo::Info& row, int characterIdx) {
@@ -200,7 +207,8 @@ Task<> CutSceneManager::PlayAnimationEffect(int /*subType*/) {
 void CutSceneManager::SetBubbleDialog(const Row& row) {
     _currentSpeakerIdx = row.speaker_idx;
     _bubbleUI->SetSpeechBubble(row.type, row.sub_type, row.dialog_key, row.speaker_idx);
-    if (const auto place = PlacementOf(row, row.speaker_idx)) _bubbleUI->Flip(place->direction == kFacingFromTheRight);
+    // A line without a speaker takes the facing of the first empty place.
+    if (const auto place = PlaceOf(row, row.speaker_idx)) _bubbleUI->Flip(place->direction == kFacingFromTheRight);
     _bubbleUI->SetActive(true);
     _bubbleUI->FadeIn();
 }
