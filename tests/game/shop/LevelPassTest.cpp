@@ -97,7 +97,8 @@ TEST_F(LevelPassTest, AClaimWithNothingToFlyEndsAtOnce) {
 
 TEST_F(LevelPassTest, OpensOnTheNextClaimWithItsTicket) {
     EnterPass(1);
-    for (const auto& [level, ticket] : {std::pair{3, "Lv.2~7"}, {11, "Lv.8~13"}, {17, "Lv.14~19"}, {25, "Lv.20~25"}}) {
+    for (const auto& [level, ticket] :
+         {std::pair{3, "Lv.2~7"}, {11, "Lv.8~13"}, {17, "Lv.14~19"}, {23, "Lv.20~25"}, {25, "Lv.20~25"}}) {
         ClosePass();
         User().userDataItem->Level = level;
         User().userDataItem->LastClaimedFreeLevelReward = level - 1;
@@ -106,6 +107,15 @@ TEST_F(LevelPassTest, OpensOnTheNextClaimWithItsTicket) {
         TapAndWait(fmt::format("Free{}/Claim", level), 1.5);
         EXPECT_EQ(User().GetLastUserGetRewardLevel(), level);
     }
+}
+
+TEST_F(LevelPassTest, OpensByTheShareOfLevelsPassedWhileThatShowsTheClaim) {
+    EnterPass(7, [] { User().userDataItem->LastClaimedFreeLevelReward = 6; });
+    const auto levels = static_cast<float>(Metadata::UserLevel.GetUserLevelInfoCount());
+    EXPECT_FLOAT_EQ(Pass().m_pScroll->VerticalNormalizedPosition(), 1 - 2 / levels);
+    EXPECT_EQ(TextAt("Header/Ticket/Levels"), "Lv.2~7");
+    TapAndWait("Free7/Claim", 1.5);
+    EXPECT_EQ(User().GetLastUserGetRewardLevel(), 7);
 }
 
 TEST_F(LevelPassTest, TheTutorialKeepsTheFirstClaimInPlace) {

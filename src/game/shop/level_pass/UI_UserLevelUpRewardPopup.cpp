@@ -185,13 +185,15 @@ void UI_UserLevelUpRewardPopup::SetContentInitPosition() {
     const int lastFree = User().GetLastUserGetRewardLevel(), nextPremium = User().GetMostLowSpecialGetRewardLevel();
     const auto passed = static_cast<float>(std::min(lastFree, nextPremium) - kLastUnscrolledLevel);
     const auto levels = static_cast<float>(Metadata::UserLevel.GetUserLevelInfoCount());
-    float position = std::clamp(1 - passed / levels, 0.0f, 1.0f);
+    m_pScroll->SetVerticalNormalizedPosition(std::clamp(1 - passed / levels, 0.0f, 1.0f));
 
-    // The share of levels passed falls behind towards the end of the list, and would leave the claim below the edge.
+    // The share of levels passed falls behind towards the end of the list, and from about level 10 would leave the
+    // claim below the edge: then the claim comes to the middle.
     const auto next = _freeItemsByLevel.find(std::min(lastFree + 1, nextPremium));
-    if (next != _freeItemsByLevel.end())
-        position = std::min(position, m_pScroll->NormalizedPositionOf(next->second->GetNode()).y);
-    m_pScroll->SetVerticalNormalizedPosition(position);
+    if (next == _freeItemsByLevel.end()) return;
+    const Node& row = next->second->GetNode();
+    const Rect seen = row.WorldRect().Intersection(m_pScroll->content->Parent()->WorldRect());
+    if (seen != row.WorldRect()) m_pScroll->SetVerticalNormalizedPosition(m_pScroll->NormalizedPositionOf(row).y);
 }
 
 void UI_UserLevelUpRewardPopup::OnScrollValueChanged(Vec2 scrollValue) {
