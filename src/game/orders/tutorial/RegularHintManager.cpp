@@ -37,7 +37,7 @@ void RegularHintManager::IngameTransitionEvent(bool isIngame) {
     if (!ShouldShowIngameHint()) return ui->DisableRegularHand();
     ui->PunchRegularHandLoop(bottomBar->GetInGameButtonPosition());
     ui->RotateRegularHand({0, 0, -50});
-    ui->ScaleRegularHand({-1, 1, 1});
+    ui->ScaleRegularHand({-2, 2, 1});
 }
 
 bool RegularHintManager::ShouldShowLevelupRewardHint() const {
