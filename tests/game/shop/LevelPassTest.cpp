@@ -95,27 +95,48 @@ TEST_F(LevelPassTest, AClaimWithNothingToFlyEndsAtOnce) {
     EXPECT_EQ(User().GetLastUserGetRewardLevel(), 2);
 }
 
-TEST_F(LevelPassTest, OpensOnTheNextClaimWithItsTicket) {
-    EnterPass(1);
-    for (const auto& [level, ticket] :
-         {std::pair{3, "Lv.2~7"}, {11, "Lv.8~13"}, {17, "Lv.14~19"}, {23, "Lv.20~25"}, {25, "Lv.20~25"}}) {
+TEST_F(LevelPassTest, OpensByTheShareOfLevelsPassedWithTheTicketOfThatPlace) {
+    struct Case {
+        int lastFree;
+        std::vector<int> boughtGroups;
+        int passed;
+        const char* ticket;
+    };
+    const Case cases[] = {{1, {}, -3, "Lv.2~7"},    {6, {}, 2, "Lv.2~7"},     {10, {}, 6, "Lv.8~13"},
+                          {16, {}, 12, "Lv.14~19"}, {24, {}, 20, "Lv.20~25"}, {24, {3}, 10, "Lv.8~13"}};
+    EnterPass(25);
+    const auto levels = static_cast<float>(Metadata::UserLevel.GetUserLevelInfoCount());
+    for (const auto& [lastFree, boughtGroups, passed, ticket] : cases) {
         ClosePass();
-        User().userDataItem->Level = level;
-        User().userDataItem->LastClaimedFreeLevelReward = level - 1;
+        User().userDataItem->LastClaimedFreeLevelReward = lastFree;
+        User().userDataItem->PurchasedLevelPassGroupID = boughtGroups;
         OpenPass();
-        EXPECT_EQ(TextAt("Header/Ticket/Levels"), ticket);
-        TapAndWait(fmt::format("Free{}/Claim", level), 1.5);
-        EXPECT_EQ(User().GetLastUserGetRewardLevel(), level);
+        EXPECT_FLOAT_EQ(Pass().m_pScroll->VerticalNormalizedPosition(), std::min(1.0f, 1 - passed / levels))
+            << lastFree;
+        EXPECT_EQ(TextAt("Header/Ticket/Levels"), ticket) << lastFree;
     }
 }
 
-TEST_F(LevelPassTest, OpensByTheShareOfLevelsPassedWhileThatShowsTheClaim) {
+TEST_F(LevelPassTest, OpensOnAnEarlyClaim) {
     EnterPass(7, [] { User().userDataItem->LastClaimedFreeLevelReward = 6; });
-    const auto levels = static_cast<float>(Metadata::UserLevel.GetUserLevelInfoCount());
-    EXPECT_FLOAT_EQ(Pass().m_pScroll->VerticalNormalizedPosition(), 1 - 2 / levels);
-    EXPECT_EQ(TextAt("Header/Ticket/Levels"), "Lv.2~7");
     TapAndWait("Free7/Claim", 1.5);
     EXPECT_EQ(User().GetLastUserGetRewardLevel(), 7);
+}
+
+TEST_F(LevelPassTest, TheTicketChangesGroupOnlyAtAMiddleOrAtTheBottom) {
+    EnterPass(2);
+    const auto scrollTo = [](float position) {
+        Pass().m_pScroll->SetVerticalNormalizedPosition(position);
+        // Only every second report is looked at.
+        for (int report = 0; report < 2; ++report) Pass().OnScrollValueChanged({0, position});
+        return Pass().m_pSpecialLevelText->GetText();
+    };
+    const float pastTheLastMiddle = 0.03f;
+    EXPECT_EQ(scrollTo(pastTheLastMiddle), "Lv.2~7");
+    EXPECT_EQ(scrollTo(0), "Lv.20~25");
+    EXPECT_EQ(scrollTo(0.5f), "Lv.14~19");
+    EXPECT_EQ(scrollTo(pastTheLastMiddle), "Lv.14~19");
+    EXPECT_EQ(scrollTo(1), "Lv.2~7");
 }
 
 TEST_F(LevelPassTest, TheTutorialKeepsTheFirstClaimInPlace) {

@@ -186,14 +186,6 @@ void UI_UserLevelUpRewardPopup::SetContentInitPosition() {
     const auto passed = static_cast<float>(std::min(lastFree, nextPremium) - kLastUnscrolledLevel);
     const auto levels = static_cast<float>(Metadata::UserLevel.GetUserLevelInfoCount());
     m_pScroll->SetVerticalNormalizedPosition(std::clamp(1 - passed / levels, 0.0f, 1.0f));
-
-    // The share of levels passed falls behind towards the end of the list, and from about level 10 would leave the
-    // claim below the edge: then the claim comes to the middle.
-    const auto next = _freeItemsByLevel.find(std::min(lastFree + 1, nextPremium));
-    if (next == _freeItemsByLevel.end()) return;
-    const Node& row = next->second->GetNode();
-    const Rect seen = row.WorldRect().Intersection(m_pScroll->content->Parent()->WorldRect());
-    if (seen != row.WorldRect()) m_pScroll->SetVerticalNormalizedPosition(m_pScroll->NormalizedPositionOf(row).y);
 }
 
 void UI_UserLevelUpRewardPopup::OnScrollValueChanged(Vec2 scrollValue) {
@@ -205,7 +197,9 @@ void UI_UserLevelUpRewardPopup::CheckCurrentTicketPosition(Vec2 scroll) {
     if (m_pTicketYPosition.empty()) return;
     const float scrolled = m_pContent->AnchoredPosition().y;
     const auto ahead = std::ranges::find_if(m_pTicketYPosition, [&](const auto& end) { return end.first > scrolled; });
-    const bool isAtEnd = scroll.y <= 0 || ahead == m_pTicketYPosition.end();
+    const bool isAtEnd = scroll.y <= 0;
+    // Past the last group's middle, but not yet at the bottom: the ticket stays with the group it is on.
+    if (!isAtEnd && ahead == m_pTicketYPosition.end()) return;
     const Ref<LevelUpRewardGroupItem> group = isAtEnd ? m_pTicketYPosition.back().second : ahead->second;
     if (group == m_pTicketMarkTrueObject) return;
 
