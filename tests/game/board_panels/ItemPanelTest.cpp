@@ -92,7 +92,7 @@ TEST_F(ItemPanelTest, AnItemThatHasGoneIsNotSold) {
     EXPECT_TRUE(ShowsKey("board_bottom_desc_none"));
 }
 
-TEST_F(ItemPanelTest, ASaleIsConfirmedForTheItemAskedAboutWhateverThePanelShowsBythen) {
+TEST_F(ItemPanelTest, ASaleIsConfirmedForTheItemAskedAboutWhateverThePanelShowsByThen) {
     Start({{10, kGrapes}, {11, kChest}});
     Record(11).ChestOpenTimeTicks = In(5);
     TapCell(10);
