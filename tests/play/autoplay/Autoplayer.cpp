@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/Ui.h"
 #include "game/board/BoardManage.h"
 #include "game/board/Slot.h"
@@ -143,7 +146,7 @@ void Autoplayer::AnswerPopup() {
         return;
     const Ref<UI_UserLevelUpRewardPopup> pass = UIManager::Instance()->LevelUpRewardPopup;
     if (const int level = DueRewardLevel(); level != -1 && pass->GetNode().ActiveSelf()) {
-        play_.TapAt(pass->GetLevelClaimButtonPos(level));
+        ClaimInPass(*pass, level);
         play_.Wait(2);
     }
     TapAnyOf({"CloseButton", "Close", "Continue", "Claim", "Confirm", "ButtonOne", "Dim"});
@@ -228,6 +231,21 @@ void Autoplayer::TapOnStrip(Vec2 position) {
     const Vec2 middle{kScreenWidth / 2, position.y};
     play_.Drag(middle, middle + Vec2(position.x < leftEdge ? kSwipe : -kSwipe, 0));
     play_.Wait(0.5);
+}
+
+void Autoplayer::ClaimInPass(UI_UserLevelUpRewardPopup& pass, int level) {
+    constexpr int kMostSwipes = 6;
+    constexpr float kEdge = 80;
+    const Rect view = pass.m_pScroll->content->Parent()->WorldRect();
+    const Vec2 middle = view.Center();
+    for (int swipe = 0; swipe < kMostSwipes; ++swipe) {
+        const float away = middle.y - pass.GetLevelClaimButtonPos(level).y;
+        if (std::abs(away) < view.height / 2 - kEdge) break;
+        const float stroke = std::clamp(away, -view.height / 2, view.height / 2);
+        play_.Drag(middle - Vec2(0, stroke / 2), middle + Vec2(0, stroke / 2));
+        play_.Wait(0.5);
+    }
+    play_.TapAt(pass.GetLevelClaimButtonPos(level));
 }
 
 bool Autoplayer::TapAnyOf(std::initializer_list<std::string_view> names) {

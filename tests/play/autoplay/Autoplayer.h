@@ -8,6 +8,8 @@
 
 namespace game {
 
+class UI_UserLevelUpRewardPopup;
+
 /// Plays the game from wherever it stands, the title screen included. It reads the game's state but acts only by taps
 /// and drags, follows the tutorial's hand, never pays and never watches an ad. When it runs out of energy or things to
 /// do, it puts the device to sleep for a while.
@@ -49,6 +51,8 @@ private:
     void PressOnPanel(int slot, const Node& button);
     /// Scrolls the strip instead when the point is out of sight.
     void TapOnStrip(Vec2 position);
+    /// Scrolls the list first when the claim is out of sight.
+    void ClaimInPass(UI_UserLevelUpRewardPopup& pass, int level);
     /// The top-most reachable button with the first of these names that there is; false for none.
     bool TapAnyOf(std::initializer_list<std::string_view> names);
     void Sleep(TimeSpan time);
