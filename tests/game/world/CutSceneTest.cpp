@@ -123,7 +123,7 @@ protected:
         int feeling = -1;
         int background = 1;
         /// The character at each place, when that is not the cast.
-        std::string places = "";
+        std::string places;
         std::optional<int> speaker;
     };
 

@@ -47,7 +47,7 @@ void ShopRefreshPopup::RefreshWithJewel() {
 }
 
 void ShopRefreshPopup::ShowAd() {
-    // A request made during another ad is never answered, and would leave the screen blocked.
+    // While another ad plays a request is only refused, so the screen is not blocked for it.
     if (ADManager::Instance()->IsAdPlaying()) return;
     CommonUIHelper::Instance()->BlockFullTouch(true);
     ADManager::Instance()->ShowAD(WhileAlive(this, &ShopRefreshPopup::OnADDone),
