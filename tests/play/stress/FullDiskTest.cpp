@@ -54,9 +54,9 @@ protected:
         RestartOnBoard();
     }
 
-    void MergeOnFullDisk() {
+    void MergeOnFullDisk(int from = 0, int to = 1) {
         disk_.emplace();
-        DragItem(0, 1);
+        DragItem(from, to);
         Settle();
         EXPECT_TRUE(Play().Shows(Localization::Get("popup_save_failed_title")));
         EXPECT_THAT(Log::TakeErrors(), Contains(HasSubstr("cannot save")));
@@ -104,6 +104,14 @@ TEST_F(FullDiskTest, SavingCatchesUpWhenThereIsRoomAgain) {
     Play().KillAndRestart({}, [&] { FreeDisk(); });
     RestartOnBoard();
     EXPECT_EQ(Items(), (Layout{{1, kMergedFruit}, {2, kFruit}, {3, kFruit}}));
+}
+
+TEST_F(FullDiskTest, ADiskThatFillsAgainIsToldAgain) {
+    MergeOnFullDisk();
+    Play().TapText("OK");
+    FreeDisk();
+    Play().Wait(2);
+    MergeOnFullDisk(2, 3);
 }
 
 // The local backend keeps its copy on the same disk, so it finds no room either.

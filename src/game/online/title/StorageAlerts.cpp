@@ -17,8 +17,9 @@ Ref<Node> Alert(const std::string& titleKey, const std::string& textKey, const s
 }  // namespace
 
 void AlertSaveFailed() {
+    // A closed popup is kept for reuse, so the one that told the last time stays set once the player has closed it.
     static Ref<Node> open;
-    if (!open) open = Alert("popup_save_failed_title", "popup_save_failed_desc");
+    if (!open || !open->ActiveInHierarchy()) open = Alert("popup_save_failed_title", "popup_save_failed_desc");
 }
 
 void WatchDeviceStore() {
