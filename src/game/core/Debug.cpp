@@ -28,6 +28,7 @@ void Debug::LogException(const std::exception& exception, Ref<Node> context) {
 }
 
 void Debug::LogLarge(std::string_view tag, std::string_view content) {
+    if (!kLogsEnabled) return;
     for (const std::string_view chunk : Chunks(content)) LogFormat("{}{}", tag, chunk);
 }
 

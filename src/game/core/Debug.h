@@ -18,7 +18,8 @@
 namespace game {
 
 /// The game's door to the engine's log. Errors are written in every build, everything else only with ENABLE_LOGS.
-/// A context is the object that an entry is about; its path follows the message.
+/// A context is the object that an entry is about; its path follows the message. Without ENABLE_LOGS the other
+/// levels format nothing; wrap their calls in IF_LOGS so that the arguments are not even worked out.
 class Debug {
 public:
 #ifdef ENABLE_LOGS
@@ -40,19 +41,19 @@ public:
 
     template <class... Args>
     static void LogFormat(fmt::format_string<Args...> format, Args&&... args) {
-        Log(fmt::format(format, std::forward<Args>(args)...));
+        if constexpr (kLogsEnabled) Log(fmt::format(format, std::forward<Args>(args)...));
     }
     template <class... Args>
     static void LogFormat(const Node& context, fmt::format_string<Args...> format, Args&&... args) {
-        Log(About(fmt::format(format, std::forward<Args>(args)...), &context));
+        if constexpr (kLogsEnabled) Log(About(fmt::format(format, std::forward<Args>(args)...), &context));
     }
     template <class... Args>
     static void LogWarningFormat(fmt::format_string<Args...> format, Args&&... args) {
-        LogWarning(fmt::format(format, std::forward<Args>(args)...));
+        if constexpr (kLogsEnabled) LogWarning(fmt::format(format, std::forward<Args>(args)...));
     }
     template <class... Args>
     static void LogWarningFormat(const Node& context, fmt::format_string<Args...> format, Args&&... args) {
-        LogWarning(About(fmt::format(format, std::forward<Args>(args)...), &context));
+        if constexpr (kLogsEnabled) LogWarning(About(fmt::format(format, std::forward<Args>(args)...), &context));
     }
     template <class... Args>
     static void LogErrorFormat(fmt::format_string<Args...> format, Args&&... args) {

@@ -49,7 +49,7 @@ void Schedule(const std::string& titleKey, const std::string& textKey, DateTime 
             Notifications().Send(notification);
         }
     } catch (const std::exception& error) {
-        Debug::LogWarningFormat("A reminder was not scheduled: {}", error.what());
+        IF_LOGS(Debug::LogWarningFormat("A reminder was not scheduled: {}", error.what()));
     }
 }
 

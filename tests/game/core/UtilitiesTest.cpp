@@ -8,6 +8,23 @@
 #include "game/core/utils/ValueUtil.h"
 #include "tests/support/EngineTest.h"
 
+namespace {
+
+/// Counts how often a message that holds it is formatted.
+struct Formatted {
+    int* count;
+};
+
+}  // namespace
+
+template <>
+struct fmt::formatter<Formatted> : fmt::formatter<std::string_view> {
+    auto format(const Formatted& value, fmt::format_context& context) const {
+        ++*value.count;
+        return fmt::formatter<std::string_view>::format("formatted", context);
+    }
+};
+
 namespace game {
 namespace {
 
@@ -94,6 +111,21 @@ TEST(DebugTest, ConditionalCallsCostNothingWithoutLogs) {
     int evaluated = 0;
     IF_LOGS(Debug::LogFormat("{}", ++evaluated));
     EXPECT_EQ(evaluated, Debug::kLogsEnabled ? 1 : 0);
+}
+
+using DebugLogTest = EngineTest;
+
+TEST_F(DebugLogTest, OnlyErrorsAreFormattedWithoutLogs) {
+    int formatted = 0;
+    Node& context = Node::Create("Context");
+    Debug::LogFormat("{}", Formatted{&formatted});
+    Debug::LogFormat(context, "{}", Formatted{&formatted});
+    Debug::LogWarningFormat("{}", Formatted{&formatted});
+    Debug::LogWarningFormat(context, "{}", Formatted{&formatted});
+    EXPECT_EQ(formatted, Debug::kLogsEnabled ? 4 : 0);
+    Debug::LogErrorFormat("{}", Formatted{&formatted});
+    EXPECT_EQ(formatted, Debug::kLogsEnabled ? 5 : 1);
+    EXPECT_THAT(engine::Log::TakeErrors(), testing::ElementsAre("formatted"));
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ void KeepSaveOnDevice() {
     player->UpdateAllDataVersions();
 }
 
+constexpr char kRefusalEntry[] = "not success, httpCode: {}, code: {}, msg: {:.200}";
+
 /// A new player and an expired token are everyday business, and no errors.
 bool IsRoutine(Ptr<const ServerErrorCodeInfo::Info> row) {
     return row && row->popup_type == ServerErrorPopupType::None &&
@@ -130,9 +132,11 @@ void ServerConnectHelper::Response(Packet& packet, int httpCode, const std::stri
 void ServerConnectHelper::OnRefused(Packet& packet, const BaseResponse& answer) {
     const bool noRoom = answer.code == kCodeNoRoom;
     const auto row = Metadata::ServerErrorCode.GetServerErrorCode(packet.httpCode, answer.code);
-    const std::string entry =
-        fmt::format("not success, httpCode: {}, code: {}, msg: {:.200}", packet.httpCode, answer.code, answer.message);
-    IsRoutine(row) || (noRoom && m_bNoRoom) ? Debug::LogWarning(entry) : Debug::LogError(entry);
+    if (IsRoutine(row) || (noRoom && m_bNoRoom)) {
+        IF_LOGS(Debug::LogWarningFormat(kRefusalEntry, packet.httpCode, answer.code, answer.message));
+    } else {
+        Debug::LogErrorFormat(kRefusalEntry, packet.httpCode, answer.code, answer.message);
+    }
 
     if (noRoom) {
         WaitForRoom(PacketQueue.front()).Forget();
