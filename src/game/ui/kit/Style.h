@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/Prelude.h"
+#include "game/core/text/TMPMaterialPreset.h"
 
 namespace game::kit {
 
@@ -53,12 +54,13 @@ inline constexpr float kTopBarHeight = 120, kOrderStripHeight = 300, kBoardHeigh
 struct LabelStyle {
     float size = 38;
     Color color = kCocoa;
-    Color outline = Color::Clear();
+    /// One of the outline materials of content/fonts.txt, which the Thai font has a twin of.
+    TMPMaterialPreset outline = TMPMaterialPreset::None;
     Vec2 alignment = Anchor::Center;
 
     constexpr LabelStyle Sized(float newSize) const { return {newSize, color, outline, alignment}; }
     constexpr LabelStyle Tinted(Color newColor) const { return {size, newColor, outline, alignment}; }
-    constexpr LabelStyle Outlined(Color newOutline) const { return {size, color, newOutline, alignment}; }
+    constexpr LabelStyle Outlined(TMPMaterialPreset newOutline) const { return {size, color, newOutline, alignment}; }
     constexpr LabelStyle Aligned(Vec2 newAlignment) const { return {size, color, outline, newAlignment}; }
 };
 
@@ -66,7 +68,7 @@ inline constexpr LabelStyle kBody{};
 inline constexpr LabelStyle kHeading{48};
 inline constexpr LabelStyle kNote{30, kLatte};
 /// White with a cocoa rim: readable on pictures, colours and the dimmed screen.
-inline constexpr LabelStyle kOutlined{40, kWhite, kCocoa};
+inline constexpr LabelStyle kOutlined{40, kWhite, TMPMaterialPreset::Brown_Shadow};
 inline constexpr LabelStyle kTitle = kOutlined.Sized(56);
 
 /// Where a widget goes: its centre as an offset (y up) from a point of the parent, and its size.

@@ -2,13 +2,12 @@
 
 #include "engine/text/Localization.h"
 #include "engine/ui/Ui.h"
+#include "game/core/text/FontChanger.h"
 
 namespace game::kit {
 namespace {
 
 constexpr float kSmallestFontSize = 20;
-constexpr float kOutlineWidth = 0.11f;
-constexpr float kOutlineDrop = 0.05f;
 /// Keeps the entries' rims and shadows clear of the mask.
 constexpr Padding kScrollPadding = Padding::All(12);
 
@@ -41,7 +40,8 @@ Text& Label(Node& parent, std::string name, const std::string& key, Box box, Lab
 Text& PlainLabel(Node& parent, std::string name, std::string text, Box box, LabelStyle style) {
     Text& label = Group(parent, std::move(name), box).Add<Text>(std::move(text), style.size, style.color);
     label.SetAlignment(style.alignment).SetAutoSize(std::min(kSmallestFontSize, style.size));
-    if (style.outline.a > 0) label.SetOutline(style.outline, kOutlineWidth, kOutlineDrop);
+    if (style.outline != TMPMaterialPreset::None) label.SetMaterial(FontMaterial::Outline(EnumName(style.outline)));
+    label.GetNode().Add<FontChanger>();
     return label;
 }
 
