@@ -253,8 +253,9 @@ TEST_P(LanguageTest, TheLongestMessagesFit) {
         Look(key);
         Close("Common_Popup");
     }
-    for (const std::string key : {"toast_message_full_board", "toast_message_no_more_purchase",
-                                  "toast_message_levelpass_purchase_not_available"}) {
+    for (const std::string key :
+         {"toast_message_full_board", "toast_message_no_more_purchase", "toast_message_shop_not_available",
+          "toast_message_levelpass_purchase_not_available"}) {
         Popups().OnCreateToastMessage(key, 10);
         Look(key);
     }

@@ -82,7 +82,7 @@ TEST_F(LevelPassTest, TheTopLevelShowsNoWayToGo) {
 TEST_F(LevelPassTest, TicketsWaitForTheShop) {
     EnterPass(2, [] { Player().Quest->GetQuestDataItem()->CurrentQuestWave = GameDefine::open_questwave_shop - 1; });
     TapAndWait("Premium2/Unlock");
-    EXPECT_TRUE(Play().Shows("at level 5"));
+    EXPECT_TRUE(Play().Shows(fmt::format("at order round {}.", GameDefine::open_questwave_shop)));
     EXPECT_FALSE(Play().Find("Common_Levelup_Reward_Popup"));
 }
 

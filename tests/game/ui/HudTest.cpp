@@ -63,7 +63,7 @@ TEST_F(HudTest, TheHandPointsAtAListedLevelUntilItsRewardIsClaimed) {
 TEST_F(HudTest, JewelsOnlyToastBeforeTheShopOpens) {
     EXPECT_FALSE(Play().Find("Top/Shop"));
     Play().Tap("Top/Jewel/Plus");
-    EXPECT_THAT(TextAt("ToastMessage/Message"), testing::HasSubstr(std::to_string(GameDefine::shop_active_level)));
+    EXPECT_THAT(TextAt("ToastMessage/Message"), testing::HasSubstr(std::to_string(GameDefine::open_questwave_shop)));
     EXPECT_EQ(PopupCount(), 0);
 }
 

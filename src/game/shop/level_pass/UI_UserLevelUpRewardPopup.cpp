@@ -353,7 +353,7 @@ void UI_UserLevelUpRewardPopup::OfferGroup(int groupId) {
     if (User().IsUserBuyLevelPassGroup_byGroupID(groupId)) return;
     const auto popups = CommonUIHelper::Instance();
     if (OrderWave() < GameDefine::open_questwave_shop)
-        popups->OnCreateToastMessage("toast_message_levelpass_purchase_not_available", GameDefine::shop_active_level);
+        popups->OnCreateToastMessage("toast_message_levelpass_purchase_not_available", GameDefine::open_questwave_shop);
     else
         popups->OnCreateLevelUpRewardUnlockPopup(groupId);
 }

@@ -124,7 +124,7 @@ void UI_TopManage::OnButton_ShowEnergyChargePopup() {
 void UI_TopManage::OnButton_ShowShop_JewelSection() {
     if (InfoManager::Instance()->Quest->GetCurrentQuestWaveIndex() < GameDefine::open_questwave_shop)
         CommonUIHelper::Instance()->OnCreateToastMessage("toast_message_shop_not_available",
-                                                         GameDefine::shop_active_level);
+                                                         GameDefine::open_questwave_shop);
     else
         UIManager::Instance()->OpenJewelShop();
 }
