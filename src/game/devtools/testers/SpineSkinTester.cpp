@@ -8,7 +8,9 @@ namespace {
 
 using Preset = CharacterPresetInfo::Info;
 
-/// In dressing order: a later part wins.
+/// In dressing order: a later part wins. The tester keeps the face together and puts acc_eye_area (the cheeks)
+/// straight after the glasses; the game's own dresser, SpineSkinChanger, follows the preset table's columns, where it
+/// comes last. The two differ only where a cheek skin and a later accessory fill the same slot.
 constexpr std::pair<const char*, std::string Preset::*> kParts[] = {
     {"skin", &Preset::skin},
     {"eyebrow", &Preset::eyebrow},
