@@ -35,6 +35,7 @@ private:
 Findings CheckRules() {
     Findings findings;
     CheckItems(findings);
+    CheckSources(findings);
     CheckProgress(findings);
     CheckRewards(findings);
     CheckStory(findings);

@@ -5,6 +5,8 @@
 namespace game::checker {
 
 void CheckItems(Findings& findings);
+/// Every item of the catalogue can be made or received.
+void CheckSources(Findings& findings);
 void CheckProgress(Findings& findings);
 void CheckRewards(Findings& findings);
 void CheckStory(Findings& findings);

@@ -35,6 +35,38 @@ TEST_F(ContentTest, EverySpriteCanBeFetchedByName) {
         Lines(checker::CheckSprites([&](const std::string& name) { return sprites->GetSprite(name) != missing; })), "");
 }
 
+/// The README's recipe for one more drink: a copy of the top of the chain, one level up. Unless `linked`, the old top
+/// is left merging into nothing. Answers the new item's index.
+int LoadWithOneMoreDrink(bool linked) {
+    const auto isTopDrink = [](const TableRow& row) {
+        return row.at("category") == "DRINK" && row.at("merged_idx") == "-1";
+    };
+    const TableRows real = RealRows("IngameItem");
+    const int top = std::stoi(std::ranges::find_if(*real, isTopDrink)->at("idx"));
+    Metadata::LoadNow([&](const std::string& table) {
+        TableRows rows = RealRows(table);
+        if (table != "IngameItem") return rows;
+        const auto old = std::ranges::find_if(*rows, isTopDrink);
+        TableRow drink = *old;
+        drink["idx"] = std::to_string(top + 1);
+        drink["level"] = std::to_string(std::stoi(old->at("level")) + 1);
+        drink["splited_idx"] = old->at("idx");
+        if (linked) old->at("merged_idx") = drink["idx"];
+        rows->insert(old + 1, drink);
+        return rows;
+    });
+    GameDefine::SetDefineTableData();
+    return top + 1;
+}
+
+TEST_F(ContentTest, AnItemThatNothingMakesIsRefused) {
+    const auto finding = [](int item) { return fmt::format("IngameItem, row {}, column idx: nothing makes it", item); };
+    const int unlinked = LoadWithOneMoreDrink(false);
+    EXPECT_THAT(checker::CheckRules(), Contains(HasSubstr(finding(unlinked))));
+    const int linked = LoadWithOneMoreDrink(true);
+    EXPECT_THAT(checker::CheckRules(), Not(Contains(HasSubstr(finding(linked)))));
+}
+
 TEST_F(ContentTest, TheCheckerFindsTraps) {
     const std::pair<CellEdit, const char*> traps[] = {
         {{"IngameItem", "101002", "merged_idx", "7"}, "IngameItem, row 101002, column merged_idx"},
