@@ -28,6 +28,7 @@ public:
     void Init();
     /// An empty cell leaves the panel as it is.
     void SetDescription(int slotIndex);
+    /// Dust and bubbles keep what is shown; every other type picks its view.
     void Setup(BottomDescriptionType eType, int slotIndex, int itemIndex);
     /// Changes only what is shown.
     void SetNone();
@@ -36,11 +37,15 @@ public:
 
     /// The cell last described; -1 before the first.
     int CurrentSelectedSlot() const { return _currentSelectedSlot; }
+    /// Whether the shown tool holds the ingredients of a dish, so that its start button works.
     bool CanCook() const;
 
     // The views.
+    /// A resting generator offers a skip, and any other item a sale; dust and bubbles show as such.
     void SetNormal(int slotIndex, int itemIndex);
+    /// A closed chest offers to start opening, an opening one a skip; an open one only describes itself.
     void SetChest(int slotIndex, int itemIndex);
+    /// Jewels or an ad pop it; the tutorial's first pop is free.
     void SetBubble(ItemRow item, int slotIndex);
     void SetCook_Ready(int slotIndex) { SetCookUI(CookProgress::Ready, slotIndex); }
     void SetCook_Cooking(int slotIndex) { SetCookUI(CookProgress::Cooking, slotIndex); }
@@ -48,23 +53,37 @@ public:
     void SetCookUI(CookProgress progress, int slotIndex);
     /// For the chains of generators and tools: the player must keep a working one, and the best one.
     bool CanBeSold(ItemRow item) const;
+    /// Reports the first selling step while it shows, or opens the next one when it is due.
     void CheckAndCompleteTutorial_Sell();
 
     // The actions.
+    /// An item marked in its row asks before it goes.
     void OnButton_Dump(int slotIndex, int itemIndex);
+    /// Sells the item, or removes one that is worth nothing, and offers to undo it.
     void OnDump(ItemRow item, int slotIndex, int itemIndex);
     /// Changes nothing unless the cell is still empty and the gold still held.
     void OnButton_UnDoDump(int slotIndex, Shared<SlotDataItem> record, int itemIndex);
+    /// Jewels end a generator's rest at once, one for each minute begun.
     void OnButton_Skip_byPaid(int slotIndex);
+    /// The ad pays out through SkipCooltimeByAd, for the item shown at the press.
     void OnButton_Skip_byAD(int slotIndex);
+    /// Shortens the rest by the generator row's ad_skip_value, and counts the ad skips.
     void SkipCooltimeByAd(int slotIndex);
+    /// Only one chest opens at a time.
     void OnButton_OpenChest(int slotIndex, int itemIndex);
+    /// Opens an opening chest at once; the tutorial pays for the first.
     void SkipByJewel(int slotIndex, int itemIndex);
+    /// The ad pays out through OnDone_Skip_Chest_AD, for the chest shown at the press.
     void OnButton_SkipChestOpen_byAD(int slotIndex, int itemIndex);
+    /// Opens the chest that the ad was for, if it is still opening.
     void OnDone_Skip_Chest_AD();
+    /// Costs the item's bubble_cost, except for the tutorial's first pop.
     void PopBubbleByJewel(int slotIndex);
+    /// Frees the item for good; it may be one that an order waits for.
     void PopBubble(Shared<SlotDataItem> record, int slotIndex);
+    /// The ad pays out through OnDone_RemoveBubble_AD, for the bubble shown at the press.
     void OnButton_RemoveBubble_byAD(int slotIndex);
+    /// Pops the bubble that the ad was for, if it still holds the item, and counts the ad pops.
     void OnDone_RemoveBubble_AD();
 
     // Centres and sizes in the world, for the tutorial. Hidden elements answer too.

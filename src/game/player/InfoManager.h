@@ -41,6 +41,7 @@ public:
 
     /// Starts a new player when the device has none, and loads the stored one otherwise.
     void MakeLocalData();
+    /// Every part in its starting state, saved on the device at once.
     void Create_PlayerData();
     /// A part that is missing or unreadable gets its starting state and loses its version.
     void LoadAllLocalData();

@@ -30,6 +30,7 @@ class CommonUIHelper : public SingletonMono<CommonUIHelper> {
 public:
     /// Makes the hidden popups; a second call makes nothing twice. A missing template is logged and left out.
     void Init();
+    /// The order-wave popup needs the scene, so it is set up here once it exists.
     void SetDataStack(Shared<DataStack_InGame> data);
 
     /// All texts but the footer are keys; the actions may be empty. Answers the popup's object, which is pooled.
@@ -40,12 +41,15 @@ public:
     /// By key; the count fills the text's placeholder.
     void OnCreateToastMessage(const std::string& strToastMessage);
     void OnCreateToastMessage(const std::string& strToastMessage, int nCount);
+    /// A second call while it shows makes no second one.
     void OnCreateServerLoadingPopup();
     void OnDestroyServerLoadingPopup();
+    /// The block takes every touch on the screen, above the popups.
     void BlockFullTouch(bool active);
 
     // Item information popups form a stack of which only the top is shown. A full stack drops its oldest.
     void OpenItemDescriptionPopup(int itemIndex);
+    /// The one below comes back; when the last closes, a waiting tutorial step goes on.
     void CloseItemDescriptionPopup();
     /// The top one; empty when none is open.
     Ref<ItemObject_Description_PopupManage> GetOpenedItemDescriptionPopup() const;
@@ -54,33 +58,44 @@ public:
     void OnCreateEnergyChargePopup();
     /// Only outside the tutorial.
     void ForceOpenEnergyPopup();
+    /// Offers the golden ticket of that group of levels.
     void OnCreateLevelUpRewardUnlockPopup(int groupId);
+    /// Presents a generator, tool or self-producer of a level that the player has just reached.
     void OnCreateIngameItemLevelUpPopup(int nItemIndex);
     Ref<Node> GetInGameItemLevelUpPopup() const;
     /// The popup is kept for the next time, so there is nothing to release.
     void OnDestroyIngameItemLevelUpPopup() {}
     /// Only after the introduction.
     void OnCreateRewardListCautionPopup(int nItemIndex);
+    /// Always a new book, in place of the kept one.
     void OnCreateCollectionBook();
+    /// Shows the kept book, brought up to date.
     void OnActiveCollectionBook();
     void OnDeActiveCollectionBook();
+    /// Opens at the stamp coupon, which keeps the map from being dragged.
     void OpenDailyRewardPopup();
     void OpenOutGameQuestPopup();
     void CloseOutGameQuestPopup();
     Ref<OutGameQuestPopup> GetOutGameQuestPopup();
+    /// Rebuilds the missions' list from the player's state.
     void InitDailyMissionPopup();
     void OpenDailyMissionPopup();
+    /// The gift for the current wave of orders.
     void OpenQuestWavePopup();
 
     // The tutorial overlay, which the first start or report of a step makes.
     void OnCreateTutorialPopup(TutorialType tutorialType);
     bool IsTutorialActive() const;
+    /// Records the step as done and moves the overlay on along its chain.
     void OnCheckTutorialUserAction(TutorialType tutorialType);
+    /// The shown step finds its target again, or waits out of sight, after the screen changed.
     void OnUpdateTutorialUserAction();
+    /// Hides the overlay without finishing its step.
     void DisableTutorialPopup();
     void OnDestroyTutorialPopup() { TutorialPopup = nullptr; }
     /// -1 without an overlay.
     int GetCurrentTutorialIndex() const;
+    /// Only while the overlay shows.
     void SetTutorialHandActive(bool active);
 
     Ref<TutorialManage> TutorialPopup;

@@ -24,8 +24,11 @@ class ShopManage : public BaseUI {
 public:
     /// Once per scene; a second call changes nothing.
     void Init();
+    /// Every section is redrawn, since its contents may have changed while the shop was shut.
     void OnActive() override;
+    /// A tutorial step shown over the shop is hidden with it.
     void OnInactive() override;
+    /// The list starts at the top again next time.
     void OnButton_Close();
     /// Shows the shop at its end, where the jewels are.
     Task<> OpenJewelSection();
@@ -41,12 +44,14 @@ public:
 
     /// Hides the carousel when no package is on offer.
     void RefreshPackage();
+    /// Only that period's package.
     void RefreshCycle(CyclePackageType eType);
     void RefreshDailyFree();
     void RefreshDailyDeal();
     void RefreshMagicCard();
     void RefreshChest();
     void RefreshJewel();
+    /// The daily deals, magic cards and chests; the other sections have no dot.
     void RefreshRedDot();
 
     // For the tutorial: the centres of the first free cell and of its button, in the world.
