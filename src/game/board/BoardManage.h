@@ -60,7 +60,7 @@ public:
     void OnSwap(Ref<Slot> pBeforeSlot, Ref<Slot> pAfterSlot);
     /// A loaded cooking tool is never merged away: the two swap instead.
     void OnMerge(Ref<Slot> pBeforeSlot, Ref<Slot> pAfterSlot);
-    /// Opens the boxes beside a merge, to the left, right, above and below.
+    /// Opens the boxes of the four cells beside it: left, right, above and below.
     void SetBoxItemSlotFalse_Neighbor(int nSlotIndex);
     int GetBubbleCount() const;
     /// Merges in a row climb through the numbered merge sounds.
@@ -109,6 +109,7 @@ public:
     void OnClick_Chest(Ref<Slot> cell);
     /// Only one chest opens at a time; a tap on another meanwhile gets a toast.
     void Open_Chest(Ref<Slot> pChestSlot);
+    /// The sound of an item coming out of a generator, a disposable or a chest.
     void OnPlaySound_Create();
     /// Popping the reward stack and saving the board are left to the caller.
     void CreateItemFromRewardList(int nItemIndex, Vec3 vStartPos, Ref<Slot> pEmptySlot);
@@ -174,7 +175,7 @@ public:
     void OnSwapBack_Tutorial(Ref<Slot> pBeforeSlot);
     /// True when it opened a step.
     bool CheckTutorial_Merge();
-    /// The cooking steps that wait for the blender's parts and the strawberry.
+    /// The first cooking steps: a blender part in the reward stack, then on the board, then blender and strawberry.
     void CheckTutorial_Other();
     /// A due merge step first, else the inventory, selling or chest step that a full board or a chest calls for.
     void CheckTutorial_OnCheckAction();
@@ -185,6 +186,7 @@ public:
     /// Reports the due step done when this generator and product are the ones that it asks for.
     void CompleteTutorial_Generate(int rechargeIndex, int madeItem);
     // The cells that steps point at; -1 when there is none.
+    /// The first cell that holds a usable item.
     int GetAnyNormalSlotIndex() const;
     /// An item that sells without a question, and that is no generator, tool, chest or disposable.
     int GetAnySellableSlotIndex() const;

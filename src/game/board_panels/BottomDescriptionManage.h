@@ -25,6 +25,7 @@ class BottomDescriptionManage : public UI_MonoBehaviour {
 public:
     using ItemRow = Ptr<const IngameItemInfo::Info>;
 
+    /// Starts empty, and readies the cooking view.
     void Init();
     /// An empty cell leaves the panel as it is.
     void SetDescription(int slotIndex);
@@ -50,6 +51,7 @@ public:
     void SetCook_Ready(int slotIndex) { SetCookUI(CookProgress::Ready, slotIndex); }
     void SetCook_Cooking(int slotIndex) { SetCookUI(CookProgress::Cooking, slotIndex); }
     void SetCook_Complete(int slotIndex) { SetCookUI(CookProgress::Complete, slotIndex); }
+    /// The cooking view, on the ground of a tool in use or of a finished dish.
     void SetCookUI(CookProgress progress, int slotIndex);
     /// For the chains of generators and tools: the player must keep a working one, and the best one.
     bool CanBeSold(ItemRow item) const;

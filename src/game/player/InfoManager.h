@@ -65,7 +65,7 @@ public:
     /// Raises every part's version by one, once the save is synced.
     void UpdateAllDataVersions();
 
-    /// Opens the shop for this player.
+    /// Stocks every section of the shop afresh, as the shop opens for the player, and redraws it.
     void ShopDataInit();
 
     const std::string& GetFirebaseUID() const { return FirebaseUID; }

@@ -76,6 +76,7 @@ public:
     void OpenDailyRewardPopup();
     void OpenOutGameQuestPopup();
     void CloseOutGameQuestPopup();
+    /// Makes the popup, hidden, when there is none.
     Ref<OutGameQuestPopup> GetOutGameQuestPopup();
     /// Rebuilds the missions' list from the player's state.
     void InitDailyMissionPopup();
@@ -84,7 +85,9 @@ public:
     void OpenQuestWavePopup();
 
     // The tutorial overlay, which the first start or report of a step makes.
+    /// Shows the step; one that was showing comes back once the overlay is free again.
     void OnCreateTutorialPopup(TutorialType tutorialType);
+    /// Whether the overlay shows.
     bool IsTutorialActive() const;
     /// Records the step as done and moves the overlay on along its chain.
     void OnCheckTutorialUserAction(TutorialType tutorialType);
@@ -92,6 +95,7 @@ public:
     void OnUpdateTutorialUserAction();
     /// Hides the overlay without finishing its step.
     void DisableTutorialPopup();
+    /// Forgets the overlay; the next step makes a new one.
     void OnDestroyTutorialPopup() { TutorialPopup = nullptr; }
     /// -1 without an overlay.
     int GetCurrentTutorialIndex() const;

@@ -24,7 +24,7 @@ class ShopManage : public BaseUI {
 public:
     /// Once per scene; a second call changes nothing.
     void Init();
-    /// Every section is redrawn, since its contents may have changed while the shop was shut.
+    /// Every section is redrawn; while the shop's step is due, the list glides to the free gift.
     void OnActive() override;
     /// A tutorial step shown over the shop is hidden with it.
     void OnInactive() override;
