@@ -8,9 +8,9 @@ namespace {
 
 using Preset = CharacterPresetInfo::Info;
 
-/// In dressing order: a later part wins. The tester keeps the face together and puts acc_eye_area (the cheeks)
-/// straight after the glasses; the game's own dresser, SpineSkinChanger, follows the preset table's columns, where it
-/// comes last. The two differ only where a cheek skin and a later accessory fill the same slot.
+/// In dressing order: a later part wins. This order is not the game's: the tester dresses acc_eye_area (the cheeks)
+/// straight after the glasses, while SpineSkinChanger dresses it last, in the preset table's column order. A preset
+/// looks different in the two only where a cheek skin and a later accessory fill the same slot.
 constexpr std::pair<const char*, std::string Preset::*> kParts[] = {
     {"skin", &Preset::skin},
     {"eyebrow", &Preset::eyebrow},

@@ -8,8 +8,8 @@ namespace {
 using Preset = CharacterPresetInfo::Info;
 
 /// In dressing order: a later part wins. The game dresses in the preset table's column order, so acc_eye_area (the
-/// cheeks) comes last; the skin tester puts it straight after the glasses. The two differ only where a cheek skin and a
-/// later accessory fill the same slot.
+/// cheeks) comes last; SpineSkinTester dresses it straight after the glasses. A preset looks different in the two only
+/// where a cheek skin and a later accessory fill the same slot.
 constexpr std::pair<const char*, std::string Preset::*> kParts[] = {
     {"skin", &Preset::skin},
     {"eyebrow", &Preset::eyebrow},
