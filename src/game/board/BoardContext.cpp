@@ -1,6 +1,6 @@
 #include "game/board/BoardContext.h"
 
-#include "engine/base/Log.h"
+#include "game/core/Debug.h"
 #include "platform/Services.h"
 
 namespace game::board_context {
@@ -9,7 +9,7 @@ void RunReported(const Action& body) {
     try {
         body();
     } catch (const std::exception& error) {
-        Log::Warning(error.what());
+        IF_LOGS(Debug::LogWarning(error.what()));
         platform::Services::Current().CrashLog().Log(error.what());
     }
 }

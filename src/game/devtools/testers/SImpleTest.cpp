@@ -11,6 +11,12 @@ namespace {
 constexpr double kTimerSeconds = 10, kRollSeconds = 0.4;
 constexpr int kNumberLimit = 9999;
 
+std::string EachFollowedByComma(const std::vector<std::string>& entries) {
+    std::string line;
+    for (const std::string& entry : entries) line += entry + ",";
+    return line;
+}
+
 }  // namespace
 
 void SImpleTest::Start() {
@@ -23,9 +29,7 @@ void SImpleTest::Start() {
 }
 
 void SImpleTest::LogList(const std::vector<std::string>& entries) {
-    std::string line;
-    for (const std::string& entry : entries) line += entry + ",";
-    Debug::Log(line);
+    IF_LOGS(Debug::Log(EachFollowedByComma(entries)));
 }
 
 void SImpleTest::ToFirst() {
