@@ -2,32 +2,13 @@
 
 #include "game/core/utils/ValueUtil.h"
 #include "game/data/reader/CSVReader.h"
+#include "game/world/characters/DressingOrder.h"
 
 namespace game::devtools {
 namespace {
 
 using Preset = CharacterPresetInfo::Info;
 
-/// In dressing order: a later part wins. This order is not the game's: the tester dresses acc_eye_area (the cheeks)
-/// straight after the glasses, while SpineSkinChanger dresses it last, in the preset table's column order. A preset
-/// looks different in the two only where a cheek skin and a later accessory fill the same slot.
-constexpr std::pair<const char*, std::string Preset::*> kParts[] = {
-    {"skin", &Preset::skin},
-    {"eyebrow", &Preset::eyebrow},
-    {"eye", &Preset::eye},
-    {"nose", &Preset::nose},
-    {"mouth", &Preset::mouth},
-    {"hair", &Preset::hair},
-    {"furry_part", &Preset::furry_part},
-    {"costume_top", &Preset::costume_top},
-    {"costume_bottom", &Preset::costume_bottom},
-    {"acc_glasses", &Preset::acc_glasses},
-    {"acc_eye_area", &Preset::acc_eye_area},
-    {"acc_mustache", &Preset::acc_mustache},
-    {"acc_cap", &Preset::acc_cap},
-    {"acc_necktie", &Preset::acc_necktie},
-    {"acc_apron", &Preset::acc_apron},
-};
 constexpr char kCombinedName[] = "combinedSkin";
 
 }  // namespace
@@ -53,7 +34,10 @@ void SpineSkinTester::Reset() {
 void SpineSkinTester::ChangeSkinByData(const std::string& idx) {
     const Preset& preset = *_datas.GetInfo(ValueUtil::ToInt(idx));
     _combinedSkin = MakeShared<Skin>(kCombinedName);
-    for (const auto& [part, column] : kParts) ChangeSkinByData(part, preset.*column);
+    for (const int part : kTesterDressingOrder) {
+        const auto& [name, column] = kDressedParts.at(part);
+        ChangeSkinByData(name, preset.*column);
+    }
     WearCombinedSkin();
 }
 

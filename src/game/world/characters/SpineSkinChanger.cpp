@@ -1,32 +1,11 @@
 #include "game/world/characters/SpineSkinChanger.h"
 
 #include "game/data/Metadata.h"
+#include "game/world/characters/DressingOrder.h"
 
 namespace game {
 namespace {
 
-using Preset = CharacterPresetInfo::Info;
-
-/// In dressing order: a later part wins. The game dresses in the preset table's column order, so acc_eye_area (the
-/// cheeks) comes last; SpineSkinTester dresses it straight after the glasses. A preset looks different in the two only
-/// where a cheek skin and a later accessory fill the same slot.
-constexpr std::pair<const char*, std::string Preset::*> kParts[] = {
-    {"skin", &Preset::skin},
-    {"eyebrow", &Preset::eyebrow},
-    {"eye", &Preset::eye},
-    {"nose", &Preset::nose},
-    {"mouth", &Preset::mouth},
-    {"hair", &Preset::hair},
-    {"furry_part", &Preset::furry_part},
-    {"costume_top", &Preset::costume_top},
-    {"costume_bottom", &Preset::costume_bottom},
-    {"acc_glasses", &Preset::acc_glasses},
-    {"acc_mustache", &Preset::acc_mustache},
-    {"acc_cap", &Preset::acc_cap},
-    {"acc_necktie", &Preset::acc_necktie},
-    {"acc_apron", &Preset::acc_apron},
-    {"acc_eye_area", &Preset::acc_eye_area},
-};
 constexpr std::string_view kLeftOut = "-1";
 
 }  // namespace
@@ -52,7 +31,10 @@ void SpineSkinChanger::SetCharacterSkin(int characterPresetIdx) {
     if (!_info) return;
 
     ResetSkinDatas();
-    for (const auto& [part, value] : kParts) AddSkinDatas(part, (*_info).*value);
+    for (const int part : kGameDressingOrder) {
+        const auto& [name, column] = kDressedParts.at(part);
+        AddSkinDatas(name, (*_info).*column);
+    }
     ApplyAllSkins();
 }
 
