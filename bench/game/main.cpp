@@ -22,7 +22,7 @@ using namespace game;
 namespace fs = std::filesystem;
 
 constexpr double kUsualFrameGoal = 2, kWorstFrameGoal = 8, kWholeFrameGoal = 1.3, kDrawCallGoal = 40;
-constexpr double kFirstFrameGoal = 400, kStartUpGoal = 1500, kMemoryGoal = 150, kGrowthGoal = 5;
+constexpr double kFirstFrameGoal = 400, kStartUpGoal = 1500, kMemoryGoal = 120, kGrowthGoal = 5;
 constexpr int kRuns = 3;
 
 void Note(std::string_view measure, double figure, std::string_view unit) {
@@ -234,21 +234,24 @@ void MeasureGrowth(const fs::path& folder) {
     constexpr double kHour = 3600;
     fs::remove_all(folder / "long");
     Session session(folder / "long", {.showEvery = 20 * Driver::kFramesPerSecond, .composesUnshown = false});
+    // Textures come and go with the view, so single readings say little: each hour counts its most, read after every
+    // change of view.
     std::vector<double> resident;
     for (int hour = 1; hour <= kHours; ++hour) {
         const auto isOver = [&] { return Time::Now() >= hour * kHour; };
         Autoplayer(session.Play()).PlayToWave(hour * kWavesAnHour);
+        double most = ResidentMemory();
         while (!isOver()) {
             EnterView(session.Play(), !DataStack_InGame::Current()->IsIngame);
             session.Play().Wait(30);
+            most = std::max(most, ResidentMemory());
         }
-        resident.push_back(ResidentMemory());
-        Note(fmt::format("hour {}, wave {}, textures {:.1f} MB", hour,
+        resident.push_back(most);
+        Note(fmt::format("hour {}, wave {}, textures at its end {:.1f} MB; its most", hour,
                          InfoManager::Instance()->Quest->GetCurrentQuestWaveIndex(),
                          TextureMemory(session.Window().Compose())),
              resident.back(), "MB");
     }
-    // Textures come and go, so single readings say little.
     const auto middle = resident.begin() + kHours / 2;
     Row("Growth: the most of hours 6 to 10 over that of hours 1 to 5",
         *std::max_element(middle, resident.end()) - *std::max_element(resident.begin(), middle), "MB", kGrowthGoal);
