@@ -1,6 +1,7 @@
 // Where each item of the catalogue comes from. An item that nothing makes is a row that no player will ever see.
 
 #include <set>
+#include <vector>
 
 #include "tools/checker/Rules.h"
 
@@ -11,7 +12,7 @@ namespace {
 class Sources {
 public:
     Sources() {
-        AddChains();
+        AddRecipes();
         AddProducers();
         AddProgress();
         AddDailyRewards();
@@ -22,6 +23,7 @@ public:
                                   &GameDefine::mainboard_coffeetrolley_init_generate_prefix_items}) {
             Add(*items);
         }
+        FollowChains();
     }
 
     bool Makes(int item) const { return m_items.contains(item); }
@@ -48,14 +50,27 @@ private:
         if (type == RewardType::Item) Add(item);
     }
 
-    void AddChains() {
-        for (const auto& [key, item] : Metadata::IngameItem.infos) {
-            Add(item.merged_idx);
-            Add(item.splited_idx);
-            if (item.bubble_probability > 0) Add(item.bubble_timeout_item);
-        }
+    void AddRecipes() {
         for (const auto& [key, recipes] : Metadata::IngameCooker.infos) {
             for (const auto& recipe : recipes) Add(recipe.result_item_idx);
+        }
+    }
+
+    /// A merge, a split or a bubble makes something only out of an item that the player can have, so that a new chain
+    /// which nothing starts is refused whole.
+    void FollowChains() {
+        std::vector<int> pending(m_items.begin(), m_items.end());
+        const auto reach = [&](int item) {
+            if (item > 0 && m_items.insert(item).second) pending.push_back(item);
+        };
+        while (!pending.empty()) {
+            const int next = pending.back();
+            pending.pop_back();
+            if (!Metadata::IngameItem.infos.Contains(next)) continue;
+            const auto& item = Metadata::IngameItem.infos.At(next);
+            reach(item.merged_idx);
+            reach(item.splited_idx);
+            if (item.bubble_probability > 0) reach(item.bubble_timeout_item);
         }
     }
 

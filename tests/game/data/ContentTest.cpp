@@ -37,16 +37,17 @@ TEST_F(ContentTest, EverySpriteCanBeFetchedByName) {
 
 /// The README's recipe for one more drink: a copy of the top of the chain, one level up. Unless `linked`, the old top
 /// is left merging into nothing. Answers the new item's index.
+bool IsTopDrink(const TableRow& row) {
+    return row.at("category") == "DRINK" && row.at("merged_idx") == "-1";
+}
+
 int LoadWithOneMoreDrink(bool linked) {
-    const auto isTopDrink = [](const TableRow& row) {
-        return row.at("category") == "DRINK" && row.at("merged_idx") == "-1";
-    };
     const TableRows real = RealRows("IngameItem");
-    const int top = std::stoi(std::ranges::find_if(*real, isTopDrink)->at("idx"));
+    const int top = std::stoi(std::ranges::find_if(*real, IsTopDrink)->at("idx"));
     Metadata::LoadNow([&](const std::string& table) {
         TableRows rows = RealRows(table);
         if (table != "IngameItem") return rows;
-        const auto old = std::ranges::find_if(*rows, isTopDrink);
+        const auto old = std::ranges::find_if(*rows, IsTopDrink);
         TableRow drink = *old;
         drink["idx"] = std::to_string(top + 1);
         drink["level"] = std::to_string(std::stoi(old->at("level")) + 1);
@@ -65,6 +66,27 @@ TEST_F(ContentTest, AnItemThatNothingMakesIsRefused) {
     EXPECT_THAT(checker::CheckRules(), Contains(HasSubstr(finding(unlinked))));
     const int linked = LoadWithOneMoreDrink(true);
     EXPECT_THAT(checker::CheckRules(), Not(Contains(HasSubstr(finding(linked)))));
+}
+
+TEST_F(ContentTest, AChainThatNothingStartsIsRefusedWhole) {
+    const TableRows real = RealRows("IngameItem");
+    const int first = std::stoi(std::ranges::find_if(*real, IsTopDrink)->at("idx")) + 1, second = first + 1;
+    Metadata::LoadNow([&](const std::string& table) {
+        TableRows rows = RealRows(table);
+        if (table != "IngameItem") return rows;
+        const auto top = std::ranges::find_if(*rows, IsTopDrink);
+        TableRow low = *top, high = *top;
+        low["idx"] = std::to_string(first);
+        low["merged_idx"] = high["idx"] = std::to_string(second);
+        high["splited_idx"] = low["idx"];
+        rows->insert(top + 1, {low, high});
+        return rows;
+    });
+    GameDefine::SetDefineTableData();
+    for (const int item : {first, second}) {
+        EXPECT_THAT(checker::CheckRules(),
+                    Contains(HasSubstr(fmt::format("IngameItem, row {}, column idx: nothing makes it", item))));
+    }
 }
 
 TEST_F(ContentTest, TheCheckerFindsTraps) {
