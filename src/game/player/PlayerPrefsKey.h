@@ -21,6 +21,8 @@ struct PlayerPrefsKey {
     static constexpr const char* FirstSession = "FirstSession";
     /// Appended to a part's key to keep a text that could not be read, so that support can still recover it.
     static constexpr const char* UnreadableSuffix = "_Unreadable";
+    /// The same for a text that held values which the tables cannot, as it was before they were mended.
+    static constexpr const char* MendedSuffix = "_Mended";
 };
 
 }  // namespace game

@@ -197,6 +197,8 @@ TEST_F(SaveTest, AnyValueInAnyMemberIsEitherRefusedOrPlayable) {
                     continue;
                 }
                 ++accepted;
+                // Values that the tables cannot hold are mended, and say so.
+                Log::TakeErrors();
                 ASSERT_NO_THROW({
                     Player().Update();
                     Player().Inventory->SortInventorySlotData();
@@ -229,6 +231,65 @@ TEST_F(SaveTest, LoadingMendsWhatTheTablesDoNotKnow) {
     User().ApplyData("{}");
     EXPECT_EQ(User().Jewel(), 100);
     EXPECT_EQ(User().Energy(), GameDefine::recharge_max_energy);
+}
+
+TEST_F(SaveTest, ValuesThatTheTablesCannotHoldAreMendedOnceWhereverTheyComeFrom) {
+    PlayEverything();
+    const Texts played = AllTexts();
+    const int topLevel = std::ranges::max(Metadata::UserLevel.infos.Keys());
+    const auto wave = [] {
+        return Json{Player().Quest->GetCurrentQuestWaveIndex(), Player().Quest->GetAllRemainQuestIndex()};
+    };
+    const auto ordersOf = [](int wave) { return *Metadata::IngameQuest.GetQuestIndexList_byWaveID(wave); };
+    const auto missions = [] {
+        std::vector<int> ids;
+        for (const auto& mission : Player().DailyQuest->DailyQuestDataItem->dataList) ids.push_back(mission->Idx);
+        std::ranges::sort(ids);
+        return Json(ids);
+    };
+    const Json everyMission = Metadata::DailyQuest.Infos().Keys();
+    const struct {
+        ServerSaveType type;
+        std::string member;
+        Json value;
+        std::function<Json()> read;
+        Json mended;
+    } misfits[] = {
+        {ServerSaveType::User, "/Level", 26, [] { return User().GetLevel(); }, topLevel},
+        {ServerSaveType::User, "/Level", 0, [] { return User().GetLevel(); }, 1},
+        {ServerSaveType::User, "/Gold", -5, [] { return User().Gold(); }, 0},
+        {ServerSaveType::User, "/Jewel", -1, [] { return User().Jewel(); }, 0},
+        {ServerSaveType::User, "/CookBoost", -9, [] { return User().CookBoost(); }, 0},
+        {ServerSaveType::Quest, "/CurrentQuestWave", -1, wave, Json{1, ordersOf(1)}},
+        {ServerSaveType::DailyQuest, "/dataList/0/Idx", kUnknownItem, missions, everyMission},
+        {ServerSaveType::DailyQuest, "/dataList/1/Idx", everyMission[0], missions, everyMission},
+    };
+    for (const auto& misfit : misfits) {
+        const std::string key = KeyOf(misfit.type);
+        Json record = Json::parse(played.at(misfit.type));
+        record[Json::json_pointer(misfit.member)] = misfit.value;
+        const std::string bad = record.dump();
+        for (const bool fromBackend : {false, true}) {
+            SCOPED_TRACE(key + misfit.member + " = " + misfit.value.dump() + (fromBackend ? " from the backend" : ""));
+            Store().DeleteKey(key + "_Mended");
+            if (fromBackend) {
+                RestartToTitle();
+                EXPECT_TRUE(Player().ServerDataManager->Server_SyncSaveData(
+                    {{EnumName(misfit.type), SaveCodec::Compression(bad), Version(misfit.type) + 1}}));
+            } else {
+                Store().SetString(key, bad);
+                RestartToTitle();
+            }
+            EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr(key)));
+            EXPECT_EQ(misfit.read(), misfit.mended);
+            EXPECT_EQ(Store().GetString(key + "_Mended"), bad);
+            RestartToTitle();
+            EXPECT_THAT(Log::TakeErrors(), IsEmpty());
+            EXPECT_EQ(misfit.read(), misfit.mended);
+            Player().GetPart(misfit.type)->ApplyData(played.at(misfit.type));
+            Player().GetPart(misfit.type)->SaveLocalData();
+        }
+    }
 }
 
 TEST_F(SaveTest, ARestoreWithOneBadEntryChangesNothing) {

@@ -1,6 +1,7 @@
 #include "game/player/parts/StoredPart.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "game/core/Debug.h"
 #include "game/player/InfoManager.h"
@@ -48,6 +49,18 @@ bool StoredPart::IsStored() const {
 
 void StoredPart::Upload(bool /*isForce*/) {
     if (!m_uploads.empty()) m_player.Upload(m_uploads);
+}
+
+StoredPart::Installer StoredPart::Mended(Installer install, const std::string& data, Mends mends) {
+    if (mends.empty()) return install;
+    return [this, install = std::move(install), data, mends = std::move(mends)] {
+        install();
+        Debug::LogError(
+            fmt::format("The saved part {} held what the tables cannot and is mended, its text set aside: {}", m_key,
+                        fmt::join(mends, ", ")));
+        DeviceStore::Current().SetString(m_key + PlayerPrefsKey::MendedSuffix, data);
+        SaveLocalData();
+    };
 }
 
 BoardListener& StoredPart::BoardView() const {

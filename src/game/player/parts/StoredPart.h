@@ -1,7 +1,11 @@
 #pragma once
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/player/enums/ServerSaveType.h"
@@ -22,6 +26,8 @@ class StoredPart : public IBaseUserData {
 public:
     /// Puts an already parsed record in place.
     using Installer = std::function<void()>;
+    /// What a load changed in a record so that the tables can hold it, a line each.
+    using Mends = std::vector<std::string>;
 
     StoredPart(const StoredPart&) = delete;
     StoredPart& operator=(const StoredPart&) = delete;
@@ -43,6 +49,9 @@ protected:
     StoredPart(InfoManager& player, std::string key, Flush flush, std::vector<ServerSaveType> uploads);
 
     virtual void Upload(bool isForce);
+    /// The installer of a record that a load had to mend: it also logs the mends once, keeps the text as it was
+    /// beside the part, and saves the mended part, so that the next start finds nothing to mend.
+    Installer Mended(Installer install, const std::string& data, Mends mends);
 
     InfoManager& Player() const { return m_player; }
     BoardListener& BoardView() const;
@@ -57,5 +66,14 @@ private:
     Flush m_flush;
     std::vector<ServerSaveType> m_uploads;
 };
+
+/// Brings `value` into [least, most], and notes the change.
+template <class T>
+void MendInto(StoredPart::Mends& mends, std::string_view name, T& value, T least, T most) {
+    const T mended = std::clamp(value, least, most);
+    if (mended == value) return;
+    mends.push_back(fmt::format("{} {} is now {}", name, value, mended));
+    value = mended;
+}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/player/parts/UserData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/text/Localization.h"
 #include "game/core/EventDelegateManager.h"
@@ -50,6 +51,19 @@ AdAllowance AllowanceOf(AdCounter counter) {
     throw std::invalid_argument("No such ad counter");
 }
 
+/// A level that the table has no row for, and amounts below nothing.
+StoredPart::Mends MendValues(UserDataItem& record) {
+    StoredPart::Mends mends;
+    const std::vector<int> levels = Metadata::UserLevel.infos.Keys();
+    if (!levels.empty()) MendInto(mends, "Level", record.Level, std::ranges::min(levels), std::ranges::max(levels));
+    for (const auto& [name, amount] :
+         {std::pair("XP", &UserDataItem::XP), std::pair("Gold", &UserDataItem::Gold),
+          std::pair("Jewel", &UserDataItem::Jewel), std::pair("Energy", &UserDataItem::Energy)})
+        MendInto(mends, name, record.*amount, 0, std::numeric_limits<int>::max());
+    MendInto(mends, "CookBoost", record.CookBoost, int64_t{0}, std::numeric_limits<int64_t>::max());
+    return mends;
+}
+
 }  // namespace
 
 UserData::UserData(InfoManager& player)
@@ -72,11 +86,14 @@ void UserData::CreateData() {
 
 StoredPart::Installer UserData::ParseData(const std::string& data) {
     const auto record = MakeShared<UserDataItem>(RecordFromJson<UserDataItem>(data));
-    return [this, record] {
-        userDataItem = record;
-        PatchAddedData();
-        RefreshEnergyOnInit();
-    };
+    Mends mends = MendValues(*record);
+    return Mended(
+        [this, record] {
+            userDataItem = record;
+            PatchAddedData();
+            RefreshEnergyOnInit();
+        },
+        data, std::move(mends));
 }
 
 void UserData::PatchAddedData() {

@@ -48,6 +48,33 @@ int PlayTimeGoal() {
     return row ? row->mission_count : kDefaultPlayTimeGoal;
 }
 
+/// Keeps the first mission of each row of the table, with the row's type, and adds a new one for a row that has none.
+StoredPart::Mends MendMissions(DailyQuestDataItem& record) {
+    StoredPart::Mends mends;
+    const auto& rows = Metadata::DailyQuest.Infos();
+    if (rows.empty()) return mends;
+    Missions kept;
+    for (const auto& mission : record.dataList) {
+        const auto row = rows.Find(mission->Idx);
+        if (!row || FindMission(kept, [&](const auto& other) { return other.Idx == mission->Idx; })) {
+            mends.push_back(fmt::format("mission {} is dropped", mission->Idx));
+            continue;
+        }
+        if (mission->MissionType != row->mission_type) {
+            mends.push_back(fmt::format("mission {} is of type {}", mission->Idx, NameOf(row->mission_type)));
+            mission->MissionType = row->mission_type;
+        }
+        kept.push_back(mission);
+    }
+    for (const auto& [idx, row] : rows) {
+        if (FindMission(kept, [idx](const auto& mission) { return mission.Idx == idx; })) continue;
+        mends.push_back(fmt::format("mission {} is new", idx));
+        kept.push_back(MakeShared<DailyQuestItem>(DailyQuestItem{.MissionType = row.mission_type, .Idx = idx}));
+    }
+    record.dataList = std::move(kept);
+    return mends;
+}
+
 }  // namespace
 
 UserData_DailyQuest::UserData_DailyQuest(InfoManager& player)
@@ -64,7 +91,8 @@ void UserData_DailyQuest::CreateData() {
 
 StoredPart::Installer UserData_DailyQuest::ParseData(const std::string& data) {
     const auto record = MakeShared<game::DailyQuestDataItem>(RecordFromJson<game::DailyQuestDataItem>(data));
-    return [this, record] { DailyQuestDataItem = record; };
+    Mends mends = MendMissions(*record);
+    return Mended([this, record] { DailyQuestDataItem = record; }, data, std::move(mends));
 }
 
 void UserData_DailyQuest::Init() {

@@ -1,6 +1,7 @@
 #include "game/player/parts/UserData_Quest.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "game/core/EventDelegateManager.h"
@@ -34,6 +35,21 @@ void DropUnknownOrders(QuestDataItem& record) {
     record.RemainQuest_Hide.erase(record.RemainQuest_Hide.begin());
 }
 
+/// A wave before the table's first begins again at the first. Any wave after its last is the end of the orders.
+StoredPart::Mends MendWave(QuestDataItem& record) {
+    StoredPart::Mends mends;
+    const std::vector<int> waves = Metadata::IngameQuestWave.infos.Keys();
+    if (waves.empty()) return mends;
+    const int wave = record.CurrentQuestWave;
+    MendInto(mends, "CurrentQuestWave", record.CurrentQuestWave, std::ranges::min(waves),
+             std::numeric_limits<int>::max());
+    if (record.CurrentQuestWave == wave) return mends;
+    record.LastCompleteQuestWave = record.CurrentQuestWave - 1;
+    record.RemainQuest.clear();
+    record.RemainQuest_Hide.clear();
+    return mends;
+}
+
 bool HasWaveReward(int wave) {
     const auto row = Metadata::IngameQuestWave.infos.Find(wave);
     return row && !row->reward_items.empty();
@@ -55,11 +71,15 @@ void UserData_Quest::CreateData() {
 
 StoredPart::Installer UserData_Quest::ParseData(const std::string& data) {
     const auto record = MakeShared<QuestDataItem>(RecordFromJson<QuestDataItem>(data));
+    Mends mends = MendWave(*record);
     DropUnknownOrders(*record);
-    return [this, record] {
-        questDataItem = record;
-        RebuildNeeds();
-    };
+    return Mended(
+        [this, record, isWaveMended = !mends.empty()] {
+            questDataItem = record;
+            if (isWaveMended) FillWave();
+            RebuildNeeds();
+        },
+        data, std::move(mends));
 }
 
 void UserData_Quest::ApplyData(Shared<QuestDataItem> data) {
