@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 constexpr glm::ivec2 kShotSize{540, 960};
-constexpr int kHoldFrames = 2, kDragFrames = 12, kRestFrames = 6, kWheelFrames = 6;
+constexpr int kHoldFrames = 2, kRestFrames = 6, kWheelFrames = 6;
 
 bool IsNamed(const Node& node, std::string_view name) {
     const std::string_view own = node.Name();
@@ -94,10 +94,11 @@ void Driver::Press(Vec2 position) {
     RunInput();
 }
 
-void Driver::MoveTo(Vec2 position) {
+void Driver::MoveTo(Vec2 position, int64_t frames) {
     const Vec2 from = std::exchange(pointer_, position);
-    for (int step = 1; step <= kDragFrames; ++step) {
-        Input::FeedPointerMove(Lerp(from, position, static_cast<float>(step) / kDragFrames));
+    frames = std::max<int64_t>(frames, 1);
+    for (int64_t step = 1; step <= frames; ++step) {
+        Input::FeedPointerMove(Lerp(from, position, static_cast<float>(step) / static_cast<float>(frames)));
         RunInput();
     }
 }
@@ -115,8 +116,12 @@ void Driver::TapAt(Vec2 position) {
 }
 
 void Driver::Drag(Vec2 from, Vec2 to) {
+    Drag(from, to, static_cast<double>(kDragFrames) / kFramesPerSecond);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     Press(from);
-    MoveTo(to);
+    MoveTo(to, std::llround(seconds * kFramesPerSecond));
     RunFrames(kRestFrames);
     Release();
 }

@@ -39,6 +39,8 @@ public:
     static constexpr int kFramesPerSecond = 60;
     /// How long a step waits for its target to appear, in seconds.
     static constexpr double kPatience = 5;
+    /// How many frames a quick drag moves in.
+    static constexpr int kDragFrames = 12;
 
     /// The target of a tap did not appear, or stayed covered.
     struct Unreachable : std::runtime_error {
@@ -67,10 +69,13 @@ public:
     void TapText(std::string_view text);
     /// Comes to rest before it lets go.
     void Drag(Vec2 from, Vec2 to);
+    /// The same, moving for this long: a carousel turns a page for a quick swipe only.
+    void Drag(Vec2 from, Vec2 to, double seconds);
     void Drag(const Node& from, const Node& to) { Drag(PositionOf(from), PositionOf(to)); }
     /// The parts of a drag, for looking at the game in the middle of one.
     void Press(Vec2 position);
-    void MoveTo(Vec2 position);
+    /// In the given number of frames, at least one.
+    void MoveTo(Vec2 position, int64_t frames = kDragFrames);
     void Release();
     /// Where the pointer last was; at first, in the middle of the screen.
     void Wheel(float notches);

@@ -35,18 +35,35 @@ public:
         return std::string(rest_);
     }
 
-    std::vector<double> Numbers(size_t count) const {
+    std::vector<double> Numbers(size_t count) const { return Numbers(count, count); }
+
+    /// From `least` to `most` of them.
+    std::vector<double> Numbers(size_t least, size_t most) const {
         std::vector<double> numbers;
         std::istringstream words{std::string(rest_)};
         for (std::string word; words >> word;) numbers.push_back(Number(word));
-        if (numbers.size() != count) throw std::invalid_argument(fmt::format("{} needs {} number(s)", name, count));
+        if (numbers.size() < least || numbers.size() > most) {
+            throw std::invalid_argument(least == most ? fmt::format("{} needs {} number(s)", name, least)
+                                                      : fmt::format("{} needs {} to {} numbers", name, least, most));
+        }
         return numbers;
     }
 
-    std::vector<Vec2> Points(size_t count) const {
-        const std::vector<double> numbers = Numbers(2 * count);
+    /// A length of time, never negative.
+    double Seconds() const { return Duration(Numbers(1)[0]); }
+
+    static double Duration(double seconds) {
+        if (seconds < 0) throw std::invalid_argument("time does not run backwards");
+        return seconds;
+    }
+
+    std::vector<Vec2> Points(size_t count) const { return PointsIn(Numbers(2 * count)); }
+
+    /// Pairs of coordinates, leaving a last odd number out.
+    static std::vector<Vec2> PointsIn(const std::vector<double>& numbers) {
         std::vector<Vec2> points;
-        for (size_t i = 0; i < numbers.size(); i += 2) points.emplace_back(numbers[i], kScreenHeight - numbers[i + 1]);
+        for (size_t i = 0; i + 1 < numbers.size(); i += 2)
+            points.emplace_back(numbers[i], kScreenHeight - numbers[i + 1]);
         return points;
     }
 
@@ -92,14 +109,16 @@ Json Elements(const Driver& driver) {
 void Execute(Driver& driver, const Command& command, Json& answer) {
     const std::string_view name = command.name;
     if (name == "wait") {
-        const double seconds = command.Numbers(1)[0];
-        if (seconds < 0) throw std::invalid_argument("time does not run backwards");
-        driver.Wait(seconds);
+        driver.Wait(command.Seconds());
+    } else if (name == "suspend") {
+        driver.Skip(TimeSpan::FromSeconds(command.Seconds()));
     } else if (name == "tap") {
         driver.TapAt(command.Points(1)[0]);
     } else if (name == "drag") {
-        const std::vector<Vec2> ends = command.Points(2);
-        driver.Drag(ends[0], ends[1]);
+        const std::vector<double> numbers = command.Numbers(4, 5);
+        const std::vector<Vec2> ends = Command::PointsIn(numbers);
+        if (numbers.size() == 4) return driver.Drag(ends[0], ends[1]);
+        driver.Drag(ends[0], ends[1], Command::Duration(numbers[4]));
     } else if (name == "tap-node") {
         driver.Tap(command.Text());
     } else if (name == "tap-text") {

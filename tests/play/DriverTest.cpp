@@ -88,9 +88,42 @@ TEST_F(DriverTest, CommandsCountFromTheTopLeftAndEndWithTheGame) {
     EXPECT_EQ(answers[5]["quit"], true);
 }
 
+TEST_F(DriverTest, ASlowDragLeavesTheListWhereItIsLetGoAndAQuickOneLetsItGlide) {
+    const auto rowHeight = [&] { return Driver::PositionOf(*Play().Find("Row5")).y; };
+    const float start = rowHeight();
+    const DateTime before = DateTime::Now();
+    Play().Drag({540, start}, {540, start + 300}, 2);
+    EXPECT_GE((DateTime::Now() - before).TotalSeconds(), 2);
+    Play().Wait(1);
+    EXPECT_NEAR(rowHeight(), start + 300, 20);
+
+    const float slow = rowHeight();
+    Play().Drag({540, slow}, {540, slow + 300});
+    Play().Wait(1);
+    EXPECT_GT(rowHeight(), slow + 340);
+}
+
+TEST_F(DriverTest, SuspendPassesTimeWithoutFramesAndDragTakesTheTimeItIsGiven) {
+    Play();
+    const DateTime before = DateTime::Now();
+    const int64_t frames = Time::FrameCount();
+
+    const std::vector<Json> answers = Run("suspend 7200\ndrag 540 1000 540 700 2\n");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], Json::parse(R"({"ok":true})"));
+    EXPECT_EQ(answers[1], Json::parse(R"({"ok":true})"));
+    // The game saw only the frames of the drag and of the closing, at its usual pace.
+    const int64_t framesRun = Time::FrameCount() - frames;
+    EXPECT_GE(framesRun, 2 * Driver::kFramesPerSecond);
+    EXPECT_LT(framesRun, 3 * Driver::kFramesPerSecond);
+    EXPECT_NEAR((DateTime::Now() - before).TotalSeconds() - static_cast<double>(framesRun) / Driver::kFramesPerSecond,
+                7200, 1e-6);
+}
+
 TEST_F(DriverTest, AFaultyCommandIsRefusedAndTheRunGoesOn) {
     for (const Json& answer :
-         Run("dance\ntap 1\ntap a b\nwait -1\nwait nan\nfocus maybe\nshot /no/such/folder.png\n\xFF\n")) {
+         Run("dance\ntap 1\ntap a b\nwait -1\nwait nan\nfocus maybe\nshot /no/such/folder.png\n\xFF\n"
+             "suspend -1\nsuspend\ndrag 1 2 3\ndrag 1 2 3 4 -1\ndrag 1 2 3 4 5 6\n")) {
         EXPECT_EQ(answer["ok"], false) << answer;
         EXPECT_FALSE(answer.contains("quit"));
     }

@@ -14,7 +14,9 @@
 namespace {
 
 constexpr const char* kCommands = R"(Commands, one a line; positions are logical pixels from the top left:
-  wait SECONDS | tap X Y | drag X1 Y1 X2 Y2 | wheel N | key NAME | type TEXT | focus on|off
+  wait SECONDS | suspend SECONDS (time passes without frames, as in a sleeping device)
+  tap X Y | drag X1 Y1 X2 Y2 [SECONDS] (a quick swipe, or one that moves for so long)
+  wheel N | key NAME | type TEXT | focus on|off
   tap-node PATH_END | tap-text TEXT | ui | store KEY | shot FILE | errors | autoplay WAVE | quit)";
 
 void Drive(game::DriverOptions options, const std::string& now) {
