@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The long forms of the stress tests, under the sanitizers: 100 runs of 1,000 random actions, and 20 runs of 10 kills.
-# Usage: scripts/stress.sh [PROCESSES]. BIN names a folder of programs that are built already.
+# The long forms of the stress tests, under the sanitizers: 100 runs of 1,000 random actions, and 20 runs of 10 kills
+# of a real child process. Usage: scripts/stress.sh [PROCESSES]. STRESS_SEEDS=N makes it N runs of each instead, and
+# BIN names a folder of programs that are built already.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,5 +16,5 @@ run() {
             env GTEST_SHARD_INDEX={} "$tests" --gtest_brief=1 --gtest_filter="Seeds/LongStressTest.$name/*"
 }
 
-run Monkey 100
-run Kills 20
+run Monkey "${STRESS_SEEDS:-100}"
+run Kills "${STRESS_SEEDS:-20}"

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/boot/AppInstance.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
@@ -54,6 +56,44 @@ bool IsSelfProduced(int item) {
 
 }  // namespace
 
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Goods, gold, jewels, boosts, stars, experience, stacked, items)
+
+void to_json(nlohmann::json& json, const Receipt& receipt) {
+    json = {{"terms", receipt.terms ? nlohmann::json(*receipt.terms) : nlohmann::json()},
+            {"isPermanent", receipt.isPermanent},
+            {"costsJewels", receipt.costsJewels}};
+}
+
+void from_json(const nlohmann::json& json, Receipt& receipt) {
+    if (!json.at("terms").is_null()) receipt.terms = json.at("terms").get<Goods>();
+    json.at("isPermanent").get_to(receipt.isPermanent);
+    json.at("costsJewels").get_to(receipt.costsJewels);
+}
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Ledger, goods, onBoard, energy, endlessEnergyEnd, receipts)
+
+std::string Auditor::Save() const {
+    nlohmann::json books{{"texts", texts_}, {"itemsMade", itemsMade_}, {"issued", issued_},
+                         {"paid", paid_},   {"tally", tally_},         {"revision", revision_}};
+    books["ledger"] = ledger_ ? nlohmann::json(*ledger_) : nlohmann::json();
+    books["encore"] = encore_ ? nlohmann::json(*encore_) : nlohmann::json();
+    return books.dump();
+}
+
+Auditor Auditor::Load(const std::string& text) {
+    const nlohmann::json books = nlohmann::json::parse(text);
+    Auditor auditor;
+    books.at("texts").get_to(auditor.texts_);
+    books.at("itemsMade").get_to(auditor.itemsMade_);
+    books.at("issued").get_to(auditor.issued_);
+    books.at("paid").get_to(auditor.paid_);
+    books.at("tally").get_to(auditor.tally_);
+    books.at("revision").get_to(auditor.revision_);
+    if (!books.at("ledger").is_null()) auditor.ledger_ = books.at("ledger").get<Ledger>();
+    if (!books.at("encore").is_null()) auditor.encore_ = books.at("encore").get<Goods>();
+    return auditor;
+}
+
 void Auditor::CheckCommit() {
     // The books open once the sign-in has settled whose save this is.
     if (!HasSave() || (!ledger_ && !InfoManager::Instance()->IsSaveSynced())) return;
@@ -61,6 +101,7 @@ void Auditor::CheckCommit() {
     const bool hasMadeItems = std::exchange(itemsMade_, itemsMade) != itemsMade;
     Ledger::Texts texts = Ledger::StoredTexts();
     if (texts == texts_ && !hasMadeItems) return;
+    ++revision_;
     texts_ = std::move(texts);
     const std::optional<Ledger> before = std::exchange(ledger_, Ledger(texts_));
     CreditSelfProduced();
@@ -135,8 +176,9 @@ void Auditor::CheckAllIsSaved() const {
 }
 
 void Auditor::NotePayments() {
-    for (const platform::Purchase& purchase : platform::Services::Current().Purchases().PendingPurchases())
-        paid_.insert(PurchaseReceipt(purchase.transactionId));
+    for (const platform::Purchase& purchase : platform::Services::Current().Purchases().PendingPurchases()) {
+        if (paid_.insert(PurchaseReceipt(purchase.transactionId)).second) ++revision_;
+    }
 }
 
 void Auditor::CheckPurchasesAreSettled() const {

@@ -21,6 +21,12 @@ public:
     /// How many receipts of each kind it has seen issued.
     const std::map<std::string, int>& Tally() const { return tally_; }
 
+    /// The books as a text, to carry them past the kill of the process that keeps them.
+    std::string Save() const;
+    static Auditor Load(const std::string& text);
+    /// Changes whenever the books do.
+    int Revision() const { return revision_; }
+
 private:
     /// A self-producer's items wait for the next save, since it would make them again after a kill.
     void CreditSelfProduced();
@@ -34,6 +40,7 @@ private:
     int itemsMade_ = 0;
     std::set<std::string> issued_, paid_;
     std::map<std::string, int> tally_;
+    int revision_ = 0;
 };
 
 }  // namespace game

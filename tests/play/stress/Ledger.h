@@ -49,6 +49,8 @@ struct Ledger {
     static Texts LiveTexts();
 
     explicit Ledger(const Texts& texts);
+    /// Empty, to be filled from saved books.
+    Ledger() = default;
 
     Goods goods;
     /// The UIDs of the items on the board.

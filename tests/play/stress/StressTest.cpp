@@ -10,17 +10,21 @@
 #include "tests/play/BoardPlayTest.h"
 #include "tests/play/autoplay/Autoplayer.h"
 #include "tests/play/stress/Auditor.h"
+#include "tests/play/stress/ChildLife.h"
+#include "tests/play/stress/Killer.h"
 #include "tests/play/stress/Monkey.h"
 
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
-
 enum class Stage { Early, Middle, Late };
 
-/// Thrown between two frames, out of whatever step is under way.
-struct Killed {};
+/// The frames that a life may still run once its kill is set, in case the moment never comes.
+constexpr int kFramesAfterTheKillIsSet = 600;
+
+/// The moments of a kill, as the report names them.
+enum class Moment { BetweenCommits, AtWrite, InFrame, Late };
+constexpr std::string_view kMomentNames[] = {"between commits", "at a write", "in a frame", "late"};
 
 void Require(bool condition, const std::string& complaint) {
     if (!condition) throw std::runtime_error(complaint);
@@ -40,14 +44,17 @@ protected:
         });
     }
 
+    /// Each life is a child process that plays on the data folder until it is killed; the next one starts where it
+    /// left off, and the test itself has the last word.
     void RunKills(int kills) {
         Run([&] {
-            while (kills_ < kills && !HasFailure()) {
-                // Some kills hit the restart itself.
-                const bool hitsRestart = kills_ > 0 && random_.Range(0, 8) == 0;
-                if (!hitsRestart) CheckGameIsPlayable();
-                PlayUntilKilled(hitsRestart ? random_.Range(1, 300) : random_.Range(1, 2500), !hitsRestart);
-            }
+            ChildLife life;
+            life.WriteBooks(auditor_.Save());
+            life.WriteCounts(
+                {.actions = actions_, .frames = frames_, .checks = checks_, .now = DateTime::Now().Ticks()});
+            Play().KillAndRestart({}, [&] {
+                while (kills_ < kills && !HasFailure()) LiveOnce(life);
+            });
             CheckGameIsPlayable();
         });
     }
@@ -68,8 +75,8 @@ private:
     }
 
     void Report() const {
-        fmt::print("seed {}: {} actions, {} frames, {} kills, {} checks, {} buttons, receipts {}\n", GetParam(),
-                   actions_, frames_, kills_, checks_, monkey_->Presses().size(), auditor_.Tally());
+        fmt::print("seed {}: {} actions, {} frames, {} kills {}, {} checks, {} buttons, receipts {}\n", GetParam(),
+                   actions_, frames_, kills_, killsAt_, checks_, monkey_->Presses().size(), auditor_.Tally());
         if (!std::getenv("STRESS_LIST_BUTTONS")) return;
         for (const auto& [path, count] : monkey_->Presses()) fmt::print("pressed {} {}\n", count, path);
     }
@@ -79,7 +86,9 @@ private:
     void Start(Stage stage) {
         options_.seed = GetParam();
         options_.aroundFrame = [this](const Action& frame) {
+            const auto start = Killer::ThreadTime();
             frame();
+            frameTime_ = Killer::ThreadTime() - start;
             if (isWatching_) AfterFrame();
         };
         monkey_.emplace(Play(), GetParam());
@@ -172,8 +181,8 @@ private:
         });
         Require(errors.empty(), fmt::format("Logged: {}", fmt::join(errors, "\n")));
         auditor_.CheckCommit();
-        if (isImageTaken_) throw Killed{};
         auditor_.NotePayments();
+        if (life_) Publish();
         if (framesToLive_ > 0) CountDownToKill();
     }
 
@@ -204,32 +213,79 @@ private:
 
     /// The monkey has found a way to quit, which may have been the log-out.
     void Reopen() {
-        if (platform::DeviceStore::Current().IsWiped()) auditor_ = {};
+        if (platform::DeviceStore::Current().IsWiped()) {
+            auditor_ = {};
+            publishedRevision_ = -1;
+        }
         Play().KillAndRestart(TimeSpan::FromSeconds(random_.Range(1, 7200)));
     }
 
     // Kills.
 
-    /// When `aims`, a claim or purchase may bring the kill forward to the moments right after it.
-    void PlayUntilKilled(int frames, bool aims) {
-        framesToLive_ = frames;
-        isAiming_ = aims && random_.Range(0, 4) > 0;
-        lastTally_ = auditor_.Tally();
-        try {
-            if (!aims) EnterGame(Play());
-            while (true) Act();
-        } catch (const Killed&) {
-        }
-        auditor_.CheckAllIsSaved();
-        isImageTaken_ = false;
+    void LiveOnce(ChildLife& life) {
+        // Drawn here, so that every life goes its own way.
+        const bool hitsRestart = kills_ > 0 && random_.Range(0, 8) == 0;
+        const int frames = hitsRestart ? random_.Range(1, 300) : random_.Range(1, 2500);
+        const TimeSpan closedFor = TimeSpan::FromSeconds(kills_ == 0                ? 0
+                                                         : random_.Range(0, 3) == 0 ? random_.Range(0, 100'000)
+                                                                                    : 5);
+        const auto seed = static_cast<uint64_t>(random_.Range(0, 1 << 30));
+        ChildLife::Counts counts = life.ReadCounts();
+        counts.kill = -1;
+        life.WriteCounts(counts);
+        const std::optional<std::string> failure = life.Run([&] { Live(life, hitsRestart, frames, closedFor, seed); });
         ++kills_;
-        Play().KillAndRestart(TimeSpan::FromSeconds(random_.Range(0, 3) == 0 ? random_.Range(0, 100'000) : 5), [&] {
-            fs::remove_all(options_.dataFolder);
-            fs::rename(Image(), options_.dataFolder);
-        });
+        // The books and the clock go on from the last frame that the child finished.
+        auditor_ = Auditor::Load(life.Books());
+        counts = life.ReadCounts();
+        ++killsAt_[counts.kill >= 0 ? kMomentNames[counts.kill] : "unforeseen"];
+        std::tie(actions_, frames_, checks_) = std::tuple(counts.actions, counts.frames, counts.checks);
+        Play().Skip(DateTime(counts.now) - DateTime::Now());
+        if (failure) throw std::runtime_error(fmt::format("Life {}: {}", kills_, *failure));
     }
 
+    /// In the child: starts the game on the folder that the last life left, and plays until it is killed. Some kills
+    /// hit the way into the game.
+    void Live(ChildLife& life, bool hitsRestart, int frames, TimeSpan closedFor, uint64_t seed) {
+        Killer::WatchWrites();
+        Random::Seed(seed);
+        random_ = RandomGenerator(seed);
+        monkey_.emplace(Play(), seed);
+        life_ = &life;
+        framesToLive_ = frames;
+        isAiming_ = !hitsRestart && random_.Range(0, 4) > 0;
+        lastTally_ = auditor_.Tally();
+        Play().KillAndRestart(closedFor);
+        if (hitsRestart) {
+            EnterGame(Play());
+        } else {
+            CheckGameIsPlayable();
+            Require(!HasFailure(), "The views do not match the records");
+        }
+        while (true) Act();
+    }
+
+    /// After every frame of a child.
+    void Publish() {
+        if (auditor_.Revision() != publishedRevision_) {
+            life_->WriteBooks(auditor_.Save());
+            publishedRevision_ = auditor_.Revision();
+        }
+        life_->WriteCounts({.actions = actions_,
+                            .frames = frames_,
+                            .checks = checks_,
+                            .now = DateTime::Now().Ticks(),
+                            .kill = moment_ ? static_cast<int64_t>(*moment_) : -1});
+    }
+
+    /// Watches for the moment of the kill once a claim or purchase has been made, when aiming.
     void CountDownToKill() {
+        if (isKillSet_) {
+            if (--framesToLive_ > 0) return;
+            moment_ = Moment::Late;
+            Publish();
+            Killer::KillNow();
+        }
         if (isAiming_ && !platform::Services::Current().Purchases().PendingPurchases().empty()) {
             // Paid, and about to be granted.
             framesToLive_ = 1;
@@ -240,22 +296,30 @@ private:
         if (--framesToLive_ > 0) return;
         if (platform::DeviceStore::Current().IsWiped() || Play().HasQuit()) {
             framesToLive_ = 1;
-        } else if (random_.Range(0, 2) == 0) {
-            // Inside the next frame: after the player's store is written, and before the services' records are.
-            platform::DeviceStore::Current().AfterCommit([this] { TakeImage(); });
-        } else {
-            TakeImage();
-            throw Killed{};
+            return;
+        }
+        SetKill();
+    }
+
+    /// Some moment in the next frame or soon after.
+    void SetKill() {
+        isKillSet_ = true;
+        framesToLive_ = kFramesAfterTheKillIsSet;
+        moment_ = static_cast<Moment>(random_.Range(0, 3));
+        Publish();
+        switch (*moment_) {
+            case Moment::BetweenCommits:
+                // After the player's store is written, and before the services' records are.
+                return platform::DeviceStore::Current().AfterCommit([] { Killer::KillNow(); });
+            case Moment::AtWrite:
+                // Inside a commit of any of the databases, or of the backend's on its own thread.
+                return Killer::KillAtWrite(random_.Range(1, 40));
+            default:
+                // Anywhere in a frame, its commits included.
+                return Killer::KillAfter(std::chrono::nanoseconds(
+                    static_cast<int64_t>(random_.Value() * static_cast<float>(frameTime_.count()))));
         }
     }
-
-    /// The files as they are, open journals and all: nothing that the game does on its way out reaches the copy.
-    void TakeImage() {
-        fs::copy(options_.dataFolder, Image(), fs::copy_options::recursive);
-        isImageTaken_ = true;
-    }
-
-    fs::path Image() const { return folder_.Path() / "image"; }
 
     // The way back to the board.
 
@@ -348,11 +412,19 @@ private:
     RandomGenerator random_{static_cast<uint64_t>(GetParam()) * 7919};
     std::optional<Monkey> monkey_;
     Auditor auditor_;
-    int actions_ = 0, frames_ = 0, kills_ = 0, checks_ = 0;
+    int64_t actions_ = 0, frames_ = 0, checks_ = 0;
+    int kills_ = 0;
     /// 0 while no kill is planned.
     int framesToLive_ = 0;
-    bool isWatching_ = false, isAiming_ = false, isImageTaken_ = false;
+    bool isWatching_ = false, isAiming_ = false, isKillSet_ = false;
     std::map<std::string, int> lastTally_;
+    /// In a child only.
+    ChildLife* life_ = nullptr;
+    std::optional<Moment> moment_;
+    std::map<std::string_view, int> killsAt_;
+    int publishedRevision_ = -1;
+    /// The main thread's time in the last frame.
+    std::chrono::nanoseconds frameTime_{};
 };
 
 TEST_P(StressTest, AMonkeyBreaksNothing) {
