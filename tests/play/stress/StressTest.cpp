@@ -303,6 +303,7 @@ private:
 
     /// Some moment in the next frame or soon after.
     void SetKill() {
+        auditor_.CheckAllIsSaved();
         isKillSet_ = true;
         framesToLive_ = kFramesAfterTheKillIsSet;
         moment_ = static_cast<Moment>(random_.Range(0, 3));
