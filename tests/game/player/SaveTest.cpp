@@ -198,7 +198,7 @@ TEST_F(SaveTest, AnyValueInAnyMemberIsEitherRefusedOrPlayable) {
                 }
                 ++accepted;
                 // Values that the tables cannot hold are mended, and say so.
-                Log::TakeErrors();
+                EXPECT_THAT(Log::TakeErrors(), Each(HasSubstr("is mended"))) << member.key() << " = " << value;
                 ASSERT_NO_THROW({
                     Player().Update();
                     Player().Inventory->SortInventorySlotData();
