@@ -33,11 +33,12 @@ sum() {
 }
 
 status=0
+# Each run's line shows as soon as it ends.
 run() {
     local name=$1 seeds=$2 start=$SECONDS failed=0
     seq 0 $((processes - 1)) |
         STRESS_SEEDS=$seeds GTEST_TOTAL_SHARDS=$processes xargs -P "$processes" -I{} \
-            env GTEST_SHARD_INDEX={} "$tests" --gtest_brief=1 --gtest_filter="Seeds/LongStressTest.$name/*" |
+            env GTEST_SHARD_INDEX={} stdbuf -oL "$tests" --gtest_brief=1 --gtest_filter="Seeds/LongStressTest.$name/*" |
         tee "$log" || failed=1
     local failures
     failures=$({ grep -o "FAILED  \] Seeds/LongStressTest\.$name/[0-9]*" "$log" || true; } | sort -u | wc -l)
