@@ -54,6 +54,31 @@ TEST_F(EnergyTest, SuspendedFramesPayEachIntervalOnce) {
     EXPECT_EQ(User().Energy(), max_);
 }
 
+TEST_F(EnergyTest, AnIntervalStillRunningAtTheMaximumPaysOnceWhateverComesBetween) {
+    const std::vector<std::pair<std::string, std::function<void()>>> meanwhile = {
+        {"focus regained", [] { User().RefreshEnergyOnInit(); }},
+        {"slept past its end", [this] { Sleep(2 * interval_); }},
+        {"slept, then focus regained",
+         [this] {
+             Sleep(2 * interval_);
+             User().RefreshEnergyOnInit();
+         }},
+    };
+    for (const auto& [name, event] : meanwhile) {
+        SCOPED_TRACE(name);
+        Restart();
+        User().userDataItem->Energy = max_;
+        Spend(1);
+        PlayFor(interval_ / 2);
+        User().AddEnergy(5);
+        event();
+        PlayFor(interval_);
+        EXPECT_EQ(User().Energy(), max_ + 5);
+        PlayFor(3 * interval_);
+        EXPECT_EQ(User().Energy(), max_ + 5);
+    }
+}
+
 TEST_F(EnergyTest, AClockSetBackNeitherTakesNorGives) {
     Spend(5);
     Restart(-86400);

@@ -80,6 +80,7 @@ void UserData::CreateData() {
     userDataItem->Jewel = GameDefine::start_jewel;
     userDataItem->Energy = GameDefine::start_energy;
     userDataItem->InfiniteEndTime = userDataItem->LastRechargeTime = DateTime::Now();
+    CancelTimer();
     RefreshEnergyOnInit();
     PatchAddedData();
 }
@@ -91,6 +92,8 @@ StoredPart::Installer UserData::ParseData(const std::string& data) {
         [this, record] {
             userDataItem = record;
             PatchAddedData();
+            // An interval of the record that this one replaces pays nothing.
+            CancelTimer();
             RefreshEnergyOnInit();
         },
         data, std::move(mends));

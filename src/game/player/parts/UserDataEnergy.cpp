@@ -56,7 +56,12 @@ double UserData::GetRemainInfiniteEnergySeconds() const {
 }
 
 void UserData::RefreshEnergyOnInit() {
-    // The credit covers the running interval, which must not pay a second time.
+    // At or above the maximum the credit pays nothing, so an interval begun below it still pays its point.
+    if (m_isRecharging && IsEnergyMax()) {
+        if (_rechargeEndTime <= DateTime::Now()) return OnRechargeDone();
+        return RefreshEnergy();
+    }
+    // Below it the credit covers the running interval, which must not pay a second time.
     CancelTimer();
     CreditElapsedIntervals();
     RefreshEnergy();
