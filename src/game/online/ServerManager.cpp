@@ -145,10 +145,16 @@ void ServerManager::UpdateSaveData(const SaveTypes& eTypeList) {
     Server_UpdateSaveData([](const BaseResponse&) { platform::DeviceStore::Current().Flush(); }, {}, eTypeList);
 }
 
+// The body is taken now, but leaves only once the device holds all that it says: the backend must never have what a
+// failed commit and a kill take from the device, such as a purchase's goods without the mark that they were paid.
 void ServerManager::Server_UpdateSaveData(SuccessAction<> pSuccessAction, FailureAction pFailureAction,
                                           const SaveTypes& SaveDataKey, Action abortAction) {
     if (InfoManager::Instance()->IsSaveSynced()) {
-        Send(game::Server_UpdateSaveData(pSuccessAction, pFailureAction, SaveDataKey), abortAction);
+        platform::DeviceStore::Current().AfterCommit(
+            [request = game::Server_UpdateSaveData(pSuccessAction, pFailureAction, SaveDataKey), abortAction] {
+                // The last commit comes after the engine has gone, and with it the queue.
+                if (Pellwick::Server::ServerConnectHelper::Instance()) Send(request, abortAction);
+            });
     } else if (abortAction) {
         abortAction();
     }

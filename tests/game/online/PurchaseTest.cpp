@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/controls/Button.h"
 #include "game/core/EventDelegateManager.h"
 #include "game/data/Metadata.h"
@@ -10,6 +12,7 @@ namespace {
 using namespace testing;
 
 constexpr const char* kJewelProduct = "qb2_jewel_1";
+constexpr const char* kUploadEndpoint = "user/update_save_data";
 
 class PurchaseTest : public OnlineTest {
 protected:
@@ -99,6 +102,37 @@ TEST_F(PurchaseTest, OnAFullDiskThePlayerIsToldAndThePurchaseWaitsForTheSave) {
     Play().Wait(2);
     EXPECT_EQ(Pending(), 0u);
     EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
+}
+
+// The account's copy lives apart from the device, where a failed commit and a kill cannot take it back.
+TEST_F(PurchaseTest, FailedCommitsAndAKillNeverPayTwiceWithABackendOfItsOwn) {
+    FakeBackend backend;
+    options_.backendUrl = backend.Url();
+    EnterGameAsRegular(Play());
+    const int64_t expected = Jewels() + JewelsOf(kJewelProduct);
+    const size_t uploadsBefore = backend.RequestsTo(kUploadEndpoint).size();
+    Services().Store().SetDiskFull(true);
+    Buy(kJewelProduct);
+    Play().Wait(2);
+    Log::TakeErrors();
+
+    // The account hands back the newest copy of each part that it was sent since the last good commit.
+    nlohmann::json newest = nlohmann::json::object();
+    const std::vector<std::string> uploads = backend.RequestsTo(kUploadEndpoint);
+    for (size_t upload = uploadsBefore; upload < uploads.size(); ++upload) {
+        const std::string& request = uploads[upload];
+        const auto body = nlohmann::json::parse(request.substr(request.find("\r\n\r\n") + 4));
+        for (const auto& part : body.at("datas")) newest[part.at("key").get<std::string>()] = part;
+    }
+    nlohmann::json answer = {{"datas", nlohmann::json::array()}};
+    for (const auto& [key, part] : newest.items()) answer["datas"].push_back(part);
+    backend.Answer("user/sync_save_data", ScriptedServer::Answer(200, answer.dump()));
+
+    Play().KillAndRestart();
+    EnterGame(Play());
+    Play().Wait(0.5);
+    EXPECT_EQ(Jewels(), expected);
+    EXPECT_EQ(Pending(), 0u);
 }
 
 // A kill leaves the data folder as it is at that instant, so each copy of the folder stands for one.
