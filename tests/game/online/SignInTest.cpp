@@ -117,6 +117,24 @@ TEST_F(SignInTest, ABackendThatIsDownCutOffOrTalkingNonsenseEndsInThePopupAndCos
     Log::TakeErrors();
 }
 
+TEST_F(SignInTest, AMalformedRequestTimeIsTheMinimumDateAndTheRestOfTheAccountCounts) {
+    FakeBackend backend;
+    options_.backendUrl = backend.Url();
+    for (const char* time : {R"("2024-05-01T13:04:05")", "1714568645", "20240501.5", "{}", "[]", "true"}) {
+        SCOPED_TRACE(time);
+        backend.Answer("user/get_account",
+                       ScriptedServer::Answer(200, fmt::format(R"({{"account":{{"name":"Miso","picture":3,)"
+                                                               R"("last_request_time":{}}}}})",
+                                                               time)));
+        EnterGame(Play());
+        const auto& account = *Player().Account->m_pUserData_AccountInfo;
+        EXPECT_EQ(account.UserName, "Miso");
+        EXPECT_EQ(account.Pitcture, 3);
+        EXPECT_EQ(account.LastRequestTime, DateTime::MinValue());
+        Play().Restart();
+    }
+}
+
 TEST_F(SignInTest, ASlowBackendIsWaitedForUntilTheTimeOuts) {
     WaitForSave(Play());
     Services().Http().SetFault(platform::Fault::Hang);

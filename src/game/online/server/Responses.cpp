@@ -66,7 +66,9 @@ struct Reader {
         Member(json, "deco_point", model.deco_point);
         Member(json, "gold", model.gold);
         Member(json, "jewel", model.jewel);
-        Member(json, "last_request_time", model.last_request_time);
+        // Anything but a text reads as the minimum date: a malformed time must not cost the rest of the answer.
+        if (const auto time = json.find("last_request_time"); time != json.end() && time->is_string())
+            model.last_request_time = time->get<std::string>();
     }
 
     static void Read(const Json& json, RefreshEnergyResponse& model) { Member(json, "data", model.data); }
