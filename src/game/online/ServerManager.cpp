@@ -1,6 +1,7 @@
 #include "game/online/ServerManager.h"
 
 #include "game/boot/AppInstance.h"
+#include "game/core/Debug.h"
 #include "game/core/scene/CSceneManager.h"
 #include "game/online/AdjustManager.h"
 #include "game/online/FirebaseManager.h"
@@ -9,6 +10,7 @@
 #include "game/online/server/Endpoints.h"
 #include "game/online/server/ServerConnectHelper.h"
 #include "game/online/title/ConnectionErrorPopup.h"
+#include "game/online/title/SaveConflictPopups.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "platform/storage/DeviceStore.h"
@@ -97,18 +99,40 @@ void ServerManager::OnGetAccountDataSuccess(const GetAccountResponse& res) {
     SyncSaveData();
 }
 
+// Another user's save must neither reach this account nor take anything from it, so it goes aside before the
+// versions of the device's save are sent.
 void ServerManager::SyncSaveData() {
+    const auto player = InfoManager::Instance();
+    if (!player->IsSaveOf(player->FirebaseUID)) {
+        Debug::LogWarning("The save on this device is another user's, and is set aside.");
+        player->SetSaveAside();
+        return OpenSaveSetAsidePopup([this] { SyncSaveData(); });
+    }
     SendSignInStep(game::Server_SyncSaveData(WhileAlive(this, &ServerManager::OnSyncSaveDataSuccess), OnStepFailure,
-                                             InfoManager::Instance()->ServerSaveTypeAllList));
+                                             player->ServerSaveTypeAllList));
 }
 
 void ServerManager::OnSyncSaveDataSuccess(const SyncSaveDataResponse& res) {
     StopWaiting();
     const auto player = InfoManager::Instance();
     player->Board->StartBoardSaveRoutine();
-    // Playing on with the device's older state would in time overwrite the account's.
-    if (!player->ServerDataManager->Server_SyncSaveData(res.datas)) return OpenConnectionErrorPopup();
+    // The same answer comes at every start, so only the player can settle it, by giving up the account's copy.
+    if (!player->ServerDataManager->Server_SyncSaveData(res.datas)) {
+        return OpenUnreadableAccountCopyPopup([this, datas = res.datas] { KeepDeviceSave(datas); });
+    }
+    OnSaveSynced();
+}
 
+void ServerManager::KeepDeviceSave(const std::vector<SaveDataModel>& datas) {
+    const auto player = InfoManager::Instance();
+    player->ServerDataManager->KeepDeviceSave(datas);
+    player->Upload(player->ServerSaveTypeAllList);
+    OnSaveSynced();
+}
+
+void ServerManager::OnSaveSynced() {
+    const auto player = InfoManager::Instance();
+    player->ClaimSave(player->FirebaseUID);
     m_IsInitDone = true;
     FirebaseManager::LogLaunchStep("User Data Loaded");
     AdjustManager::LogEvent("aj_data_load");

@@ -75,6 +75,9 @@ private:
     void OnRegisterSuccess(const BaseResponse& res);
     void OnGetAccountDataSuccess(const GetAccountResponse& res);
     void OnSyncSaveDataSuccess(const SyncSaveDataResponse& res);
+    /// The player's answer to an account's copy that cannot be read.
+    void KeepDeviceSave(const std::vector<SaveDataModel>& datas);
+    void OnSaveSynced();
 };
 
 }  // namespace game

@@ -135,6 +135,30 @@ Shared<StoredPart> InfoManager::GetPart(ServerSaveType eType) const {
     return nullptr;
 }
 
+bool InfoManager::IsSaveOf(const std::string& userId) const {
+    const auto owner = platform::DeviceStore::Current().Find(PlayerPrefsKey::SaveOwner);
+    return !owner || *owner == userId;
+}
+
+void InfoManager::ClaimSave(const std::string& userId) {
+    platform::DeviceStore& store = platform::DeviceStore::Current();
+    if (!userId.empty() && !store.HasKey(PlayerPrefsKey::SaveOwner)) store.SetString(PlayerPrefsKey::SaveOwner, userId);
+}
+
+void InfoManager::SetSaveAside() {
+    platform::DeviceStore& store = platform::DeviceStore::Current();
+    std::vector<std::string> keys = {PlayerPrefsKey::SaveOwner, DataVersion->Key()};
+    for (const ServerSaveType type : ServerSaveTypeAllList) keys.push_back(GetPart(type)->Key());
+    for (const std::string& key : keys) {
+        if (const auto text = store.Find(key)) store.SetString(key + PlayerPrefsKey::OtherOwnerSuffix, *text);
+    }
+    store.DeleteKey(PlayerPrefsKey::SaveOwner);
+    for (const ServerSaveType type : ServerSaveTypeAllList) StartPart(type);
+    // Without versions, the account's copy of every part wins the synchronisation.
+    DataVersion->CreateData();
+    SaveAllLocalData();
+}
+
 void InfoManager::Upload(const std::vector<ServerSaveType>& parts) {
     if (m_isSaveSynced) Listeners.Online->UpdateSaveData(parts);
 }

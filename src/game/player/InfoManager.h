@@ -60,6 +60,12 @@ public:
     void SetSaveSynced() { m_isSaveSynced = true; }
     /// For a state that can no longer be trusted: nothing more is uploaded.
     void RevokeSaveSync() { m_isSaveSynced = false; }
+    /// Whether this user may sign in on the save: it is theirs, or nobody has signed in on it yet.
+    bool IsSaveOf(const std::string& userId) const;
+    /// Marks an unclaimed save as this user's, in the same commit as the parts.
+    void ClaimSave(const std::string& userId);
+    /// Keeps the save of another user aside and starts a new player, to whom the sign-in brings the account's copy.
+    void SetSaveAside();
     /// Hands the parts to the backend layer, once the save is synced.
     void Upload(const std::vector<ServerSaveType>& parts);
     /// Raises every part's version by one, once the save is synced.

@@ -23,6 +23,14 @@ struct PlayerPrefsKey {
     static constexpr const char* UnreadableSuffix = "_Unreadable";
     /// The same for a text that held values which the tables cannot, as it was before they were mended.
     static constexpr const char* MendedSuffix = "_Mended";
+    /// The identity user whose save this is. A save on which nobody has signed in yet has none, and nor has one
+    /// from before the mark.
+    static constexpr const char* SaveOwner = "SaveOwner";
+    /// Appended to the keys of a save that belongs to another user than the one who signed in, to keep it aside.
+    static constexpr const char* OtherOwnerSuffix = "_OtherOwner";
+    /// Appended to a part's key to keep the account's packed copy of it, when the device's save replaces an account's
+    /// copy that could not be read.
+    static constexpr const char* ReplacedAccountCopySuffix = "_ReplacedAccountCopy";
 };
 
 }  // namespace game

@@ -5,9 +5,11 @@
 
 #include "game/core/Debug.h"
 #include "game/player/InfoManager.h"
+#include "game/player/PlayerPrefsKey.h"
 #include "game/player/save/RecordJson.h"
 #include "game/player/save/SaveCodec.h"
 #include "game/player/save/SavedName.h"
+#include "platform/storage/DeviceStore.h"
 
 namespace game {
 
@@ -72,6 +74,19 @@ bool ServerDataManager::Server_SyncSaveData(const std::vector<SaveDataModel>& da
     m_player.Inventory->CheckInventorySlot_byLevel();
     m_player.SetSaveSynced();
     return true;
+}
+
+void ServerDataManager::KeepDeviceSave(const std::vector<SaveDataModel>& datas) {
+    for (const SaveDataModel& entry : datas) {
+        const auto type = std::ranges::find(m_player.ServerSaveTypeAllList, entry.key, EnumName<ServerSaveType>);
+        // A part that this version does not know is nothing that an upload could replace.
+        if (type == m_player.ServerSaveTypeAllList.end()) continue;
+        platform::DeviceStore::Current().SetString(
+            m_player.GetPart(*type)->Key() + PlayerPrefsKey::ReplacedAccountCopySuffix, entry.value);
+        const int version = std::max(entry.version, m_player.DataVersion->GetDateVersion(*type));
+        m_player.DataVersion->UpdateDataVersion(*type, version);
+    }
+    m_player.SetSaveSynced();
 }
 
 void ServerDataManager::UpdateLocalAccountData(const UserAccountModel& account) {

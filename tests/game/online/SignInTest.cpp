@@ -1,8 +1,10 @@
 #include <fstream>
 
+#include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/online/title/ProviderSignIn.h"
 #include "game/online/title/Scene_Init.h"
+#include "sqlite/Database.h"
 #include "tests/game/online/OnlineTest.h"
 
 namespace game {
@@ -14,6 +16,20 @@ constexpr const char* kConnectionError = "popup_server_request_time_out_title";
 
 class SignInTest : public OnlineTest {
 protected:
+    /// Kills the game and changes a key of its store before it starts again.
+    void KillAndStore(const std::string& key, const std::optional<std::string>& text) {
+        Play().KillAndRestart({}, [&] {
+            platform::DeviceStore store(options_.dataFolder / "store.sqlite");
+            text ? store.SetString(key, *text) : store.DeleteKey(key);
+            ASSERT_TRUE(store.Commit());
+        });
+    }
+    void SignInWithGoogle() {
+        Play().Tap("Buttons/Account");
+        Play().Tap("AccountPanel/Google");
+        Play().Tap("SignInSheet/Accept");
+    }
+
     static int Attributed(const std::string& eventName) {
         const std::string token = Metadata::AdjustEventToken.GetToken_byEventName(eventName).value();
         return std::ranges::count(Services().Attribution().Recent(), token,
@@ -93,8 +109,6 @@ TEST_F(SignInTest, ABackendThatIsDownCutOffOrTalkingNonsenseEndsInThePopupAndCos
         {"user/get_account", ScriptedServer::Answer(200, R"({"account":[]})")},
         {"user/sync_save_data", whole.substr(0, whole.size() - 2)},
         {"user/sync_save_data", ScriptedServer::Answer(200, "null")},
-        {"user/sync_save_data",
-         ScriptedServer::Answer(200, R"({"datas":[{"key":"Board","value":"junk","version":99}]})")},
     };
     FakeBackend backend;
     options_.backendUrl = backend.Url();
@@ -133,6 +147,88 @@ TEST_F(SignInTest, AMalformedRequestTimeIsTheMinimumDateAndTheRestOfTheAccountCo
         EXPECT_EQ(account.LastRequestTime, DateTime::MinValue());
         Play().Restart();
     }
+}
+
+TEST_F(SignInTest, AnotherAccountsSaveIsSetAsideAndNeverReachesThisOne) {
+    EnterGameAsRegular(Play(), [] { Player().UserData->AddJewel(77); });
+    const std::string guest = Player().FirebaseUID;
+    const int64_t jewels = Jewels();
+    Player().SaveAllData(true);
+    Play().Wait(1);
+    const std::string guestSave = Play().Store("UserData").value();
+    EXPECT_EQ(Play().Store("SaveOwner"), guest);
+
+    // Only the device's settings are lost, so the title asks again, and another account is chosen.
+    KillAndStore("UserData_Client", "{oops");
+    SignInWithGoogle();
+    ASSERT_TRUE(Tells("popup_save_other_owner_title", 10)) << Play().DescribeUi();
+    EXPECT_THAT(Requested(), Not(Contains("user/sync_save_data")));
+    TapKey("button_confirm");
+    EnterGame(Play());
+    const std::string google = Player().FirebaseUID;
+    EXPECT_NE(google, guest);
+    EXPECT_EQ(Jewels(), GameDefine::start_jewel);
+    EXPECT_EQ(Play().Store("SaveOwner"), google);
+    EXPECT_EQ(Play().Store("UserData_OtherOwner"), guestSave);
+    EXPECT_EQ(Play().Store("SaveOwner_OtherOwner"), guest);
+
+    // The way back: the guest's account has kept the guest's cafe.
+    KillAndStore("UserData_Client", "{oops");
+    Play().Tap("Title/Buttons/Play");
+    ASSERT_TRUE(Tells("popup_save_other_owner_title", 10));
+    TapKey("button_confirm");
+    EnterGame(Play());
+    EXPECT_EQ(Player().FirebaseUID, guest);
+    EXPECT_EQ(Jewels(), jewels);
+    EXPECT_THAT(Log::TakeErrors(), AllOf(SizeIs(2), Each(HasSubstr("UserData_Client"))));
+
+    // A mark that names anybody else sets the save aside as well.
+    KillAndStore("SaveOwner", "someone else");
+    ASSERT_TRUE(Tells("popup_save_other_owner_title", 10));
+    TapKey("button_confirm");
+    EnterGame(Play());
+    EXPECT_EQ(Jewels(), jewels);
+    EXPECT_EQ(Play().Store("SaveOwner"), guest);
+}
+
+// A save written before saves were marked is the first signed-in account's, so no player loses a cafe to the mark.
+TEST_F(SignInTest, AnUnmarkedSaveIsClaimedByTheFirstAccountThatSignsIn) {
+    EnterGameAsRegular(Play(), [] { Player().UserData->AddJewel(77); });
+    const int64_t jewels = Jewels();
+    Play().Wait(1);
+    KillAndStore("SaveOwner", std::nullopt);
+    EnterGame(Play());
+    EXPECT_EQ(Jewels(), jewels);
+    EXPECT_EQ(Play().Store("SaveOwner"), Player().FirebaseUID);
+    EXPECT_FALSE(Play().Store("UserData_OtherOwner"));
+}
+
+TEST_F(SignInTest, AnUnreadableAccountCopyIsToldAndTheDevicesSaveReplacesIt) {
+    EnterGameAsRegular(Play(), [] { Player().UserData->AddJewel(77); });
+    const int64_t jewels = Jewels();
+    const int board = Player().DataVersion->GetDateVersion(ServerSaveType::Board);
+    Player().SaveAllData(true);
+    Play().Wait(1);
+    const auto spoilAccountCopy = [&] {
+        sqlite::Database backend(options_.dataFolder / "backend.sqlite", "");
+        backend.Run("UPDATE saves SET value = 'junk', version = ? WHERE key = 'Board'", board + 50);
+    };
+    for (int start = 0; start < 2; ++start) {
+        Play().KillAndRestart({}, spoilAccountCopy);
+        ASSERT_TRUE(Tells("popup_account_copy_unreadable_title", 10)) << Play().DescribeUi();
+        EXPECT_FALSE(Play().Find("Loading_popup"));
+    }
+    TapKey("popup_account_copy_unreadable_confirm");
+    EnterGame(Play());
+    EXPECT_EQ(Jewels(), jewels);
+    EXPECT_EQ(Play().Store("UserData_Board_ReplacedAccountCopy"), "junk");
+    EXPECT_GT(Player().DataVersion->GetDateVersion(ServerSaveType::Board), board + 50);
+    Play().Wait(1);
+    EXPECT_THAT(Log::TakeErrors(), Each(HasSubstr("cannot be read")));
+
+    Play().Restart();
+    EnterGame(Play());
+    EXPECT_EQ(Jewels(), jewels);
 }
 
 TEST_F(SignInTest, ASlowBackendIsWaitedForUntilTheTimeOuts) {

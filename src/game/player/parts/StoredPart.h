@@ -41,6 +41,8 @@ public:
     /// The first half of ApplyData, so that several parts can be replaced together or not at all.
     virtual Installer ParseData(const std::string& data) = 0;
     bool IsStored() const;
+    /// Where the part lies in the device store.
+    const std::string& Key() const { return m_key; }
 
 protected:
     enum class Flush { Later, AtOnce };
