@@ -137,7 +137,8 @@ Shared<StoredPart> InfoManager::GetPart(ServerSaveType eType) const {
 
 bool InfoManager::IsSaveOf(const std::string& userId) const {
     const auto owner = platform::DeviceStore::Current().Find(PlayerPrefsKey::SaveOwner);
-    return !owner || *owner == userId;
+    if (owner) return *owner == userId;
+    return m_rememberedUser.empty() || m_rememberedUser == userId;
 }
 
 void InfoManager::ClaimSave(const std::string& userId) {
@@ -153,6 +154,8 @@ void InfoManager::SetSaveAside() {
         if (const auto text = store.Find(key)) store.SetString(key + PlayerPrefsKey::OtherOwnerSuffix, *text);
     }
     store.DeleteKey(PlayerPrefsKey::SaveOwner);
+    // The fresh save is nobody's until the sign-in claims it.
+    m_rememberedUser.clear();
     for (const ServerSaveType type : ServerSaveTypeAllList) StartPart(type);
     // Without versions, the account's copy of every part wins the synchronisation.
     DataVersion->CreateData();

@@ -60,8 +60,12 @@ public:
     void SetSaveSynced() { m_isSaveSynced = true; }
     /// For a state that can no longer be trusted: nothing more is uploaded.
     void RevokeSaveSync() { m_isSaveSynced = false; }
-    /// Whether this user may sign in on the save: it is theirs, or nobody has signed in on it yet.
+    /// Whether this user may sign in on the save. A marked save is its owner's. One without the mark, written before
+    /// saves were marked, is the user's whom this device remembered as signed in at start-up, or anybody's when it
+    /// remembered nobody, since a log-out wipes the device.
     bool IsSaveOf(const std::string& userId) const;
+    /// The user whom this device remembered as signed in at start-up; empty for nobody.
+    void SetRememberedUser(const std::string& userId) { m_rememberedUser = userId; }
     /// Marks an unclaimed save as this user's, in the same commit as the parts.
     void ClaimSave(const std::string& userId);
     /// Keeps the save of another user aside and starts a new player, to whom the sign-in brings the account's copy.
@@ -121,6 +125,7 @@ private:
     PlayerListeners m_silentListeners;
     bool m_hasDataStack = false;
     bool m_isSaveSynced = false;
+    std::string m_rememberedUser;
 };
 
 }  // namespace game

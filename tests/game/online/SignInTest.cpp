@@ -16,14 +16,17 @@ constexpr const char* kConnectionError = "popup_server_request_time_out_title";
 
 class SignInTest : public OnlineTest {
 protected:
-    /// Kills the game and changes a key of its store before it starts again.
-    void KillAndStore(const std::string& key, const std::optional<std::string>& text) {
+    using StoreChanges = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+    /// Kills the game and changes keys of its store, deleting those without a text, before it starts again.
+    void KillAndStore(const StoreChanges& changes) {
         Play().KillAndRestart({}, [&] {
             platform::DeviceStore store(options_.dataFolder / "store.sqlite");
-            text ? store.SetString(key, *text) : store.DeleteKey(key);
+            for (const auto& [key, text] : changes) text ? store.SetString(key, *text) : store.DeleteKey(key);
             ASSERT_TRUE(store.Commit());
         });
     }
+    void KillAndStore(const std::string& key, const std::optional<std::string>& text) { KillAndStore({{key, text}}); }
     void SignInWithGoogle() {
         Play().Tap("Buttons/Account");
         Play().Tap("AccountPanel/Google");
@@ -134,7 +137,18 @@ TEST_F(SignInTest, ABackendThatIsDownCutOffOrTalkingNonsenseEndsInThePopupAndCos
 TEST_F(SignInTest, AMalformedRequestTimeIsTheMinimumDateAndTheRestOfTheAccountCounts) {
     FakeBackend backend;
     options_.backendUrl = backend.Url();
-    for (const char* time : {R"("2024-05-01T13:04:05")", "1714568645", "20240501.5", "{}", "[]", "true"}) {
+    const DateTime minimum = DateTime::MinValue();
+    const std::vector<std::pair<const char*, DateTime>> cases = {
+        {R"("2024-05-01 13:04:05")", DateTime::Parse("2024-05-01 13:04:05").value()},
+        {R"("2024-05-01T13:04:05")", minimum},
+        {"1714568645", minimum},
+        {"20240501.5", minimum},
+        {"{}", minimum},
+        {"[]", minimum},
+        {"true", minimum},
+        {"null", minimum},
+    };
+    for (const auto& [time, expected] : cases) {
         SCOPED_TRACE(time);
         backend.Answer("user/get_account",
                        ScriptedServer::Answer(200, fmt::format(R"({{"account":{{"name":"Miso","picture":3,)"
@@ -144,7 +158,7 @@ TEST_F(SignInTest, AMalformedRequestTimeIsTheMinimumDateAndTheRestOfTheAccountCo
         const auto& account = *Player().Account->m_pUserData_AccountInfo;
         EXPECT_EQ(account.UserName, "Miso");
         EXPECT_EQ(account.Pitcture, 3);
-        EXPECT_EQ(account.LastRequestTime, DateTime::MinValue());
+        EXPECT_EQ(account.LastRequestTime, expected);
         Play().Restart();
     }
 }
@@ -191,16 +205,33 @@ TEST_F(SignInTest, AnotherAccountsSaveIsSetAsideAndNeverReachesThisOne) {
     EXPECT_EQ(Play().Store("SaveOwner"), guest);
 }
 
-// A save written before saves were marked is the first signed-in account's, so no player loses a cafe to the mark.
-TEST_F(SignInTest, AnUnmarkedSaveIsClaimedByTheFirstAccountThatSignsIn) {
+// A save written before saves were marked is the remembered user's: that user keeps it, and nobody else gets it.
+TEST_F(SignInTest, AnUnmarkedSaveIsTheRememberedUsersAlone) {
     EnterGameAsRegular(Play(), [] { Player().UserData->AddJewel(77); });
+    const std::string guest = Player().FirebaseUID;
     const int64_t jewels = Jewels();
     Play().Wait(1);
     KillAndStore("SaveOwner", std::nullopt);
     EnterGame(Play());
     EXPECT_EQ(Jewels(), jewels);
-    EXPECT_EQ(Play().Store("SaveOwner"), Player().FirebaseUID);
+    EXPECT_EQ(Play().Store("SaveOwner"), guest);
     EXPECT_FALSE(Play().Store("UserData_OtherOwner"));
+    Player().SaveAllData(true);
+    Play().Wait(1);
+    const std::string guestSave = Play().Store("UserData").value();
+
+    // The device's settings are lost as well, so the title asks again, and another account is chosen.
+    KillAndStore({{"SaveOwner", std::nullopt}, {"UserData_Client", "{oops"}});
+    SignInWithGoogle();
+    ASSERT_TRUE(Tells("popup_save_other_owner_title", 10)) << Play().DescribeUi();
+    EXPECT_THAT(Requested(), Not(Contains("user/sync_save_data")));
+    TapKey("button_confirm");
+    EnterGame(Play());
+    EXPECT_NE(Player().FirebaseUID, guest);
+    EXPECT_EQ(Jewels(), GameDefine::start_jewel);
+    EXPECT_EQ(Play().Store("SaveOwner"), Player().FirebaseUID);
+    EXPECT_EQ(Play().Store("UserData_OtherOwner"), guestSave);
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("UserData_Client")));
 }
 
 TEST_F(SignInTest, AnUnreadableAccountCopyIsToldAndTheDevicesSaveReplacesIt) {

@@ -154,6 +154,7 @@ void Scene_Init::OnDependenciesChecked(const platform::Outcome& outcome) {
     m_pProgressBar->GetNode().SetActive(false);
     services.Analytics().SetCollectionEnabled(true);
     m_pUser = Identity().CurrentUser().value_or(platform::IdentityUser());
+    InfoManager::Instance()->SetRememberedUser(m_pUser.id);
     StartSdkManagers();
     m_pUser.IsValid() ? LoginProcess() : LoginProcess_WithButton();
     services.CrashLog().SetReportUncaughtExceptionsAsFatal(true);
