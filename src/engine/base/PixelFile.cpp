@@ -3,6 +3,7 @@
 #include <zstd.h>
 
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/base/TextFile.h"
@@ -42,6 +43,14 @@ PixelFile PixelFile::Read(const std::filesystem::path& file) {
     PixelFile picture{header.width, header.height, std::vector<uint32_t>(count)};
     if (ZSTD_decompress(picture.pixels.data(), size, packed.data(), packed.size()) != size) throw damaged();
     return picture;
+}
+
+PixelFile PixelFile::ReadSize(const std::filesystem::path& file) {
+    Header header;
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header))
+        throw std::runtime_error("Cannot read the picture " + file.string());
+    return {header.width, header.height, {}};
 }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ struct PixelFile {
     static std::string Pack(int width, std::span<const uint32_t> pixels);
     /// Throws when the file is missing or damaged.
     static PixelFile Read(const std::filesystem::path& file);
+    /// Only the width and the height, without the pixels. Throws when the file is missing or too short.
+    static PixelFile ReadSize(const std::filesystem::path& file);
 };
 
 }  // namespace engine

@@ -13,6 +13,17 @@ constexpr int kCoarsestLevel = 3;
 /// Reading a picture of more pixels than this again would cost a frame, so it has one level only.
 constexpr float kMostPixelsWithLevels = 600 * 600;
 
+/// Throws when the file is missing or damaged.
+Bitmap Unpack(const std::filesystem::path& file, int level) {
+    PixelFile packed = PixelFile::Read(file);
+    Bitmap bitmap;
+    bitmap.width = packed.width;
+    bitmap.height = packed.height;
+    bitmap.pixels = std::move(packed.pixels);
+    for (int step = 0; step < level; ++step) bitmap = bitmap.Halved();
+    return bitmap;
+}
+
 }  // namespace
 
 int SpritePicture::LevelFor(Vec2 displaySize) const {
@@ -26,14 +37,19 @@ int SpritePicture::LevelFor(Vec2 displaySize) const {
 
 Bitmap SpritePicture::Rasterize(int level) const {
     Bitmap bitmap(1, 1);
-    RunLogged([&] {
-        PixelFile packed = PixelFile::Read(file);
-        bitmap.width = packed.width;
-        bitmap.height = packed.height;
-        bitmap.pixels = std::move(packed.pixels);
-    });
-    for (int step = 0; step < level; ++step) bitmap = bitmap.Halved();
+    RunLogged([&] { bitmap = Unpack(file, level); });
     return bitmap;
+}
+
+Picture::Later SpritePicture::RasterizeLater(int level) const {
+    Later later{{1, 1}, [] { return Bitmap(1, 1); }};
+    RunLogged([&] {
+        const PixelFile header = PixelFile::ReadSize(file);
+        glm::ivec2 size(header.width, header.height);
+        for (int step = 0; step < level; ++step) size = (size + 1) / 2;
+        later = {size, [file = file, level] { return Unpack(file, level); }};
+    });
+    return later;
 }
 
 Sprite Sprite::Named(std::string_view name) {

@@ -20,6 +20,7 @@ class SpritePicture final : public Picture {
 public:
     int LevelFor(Vec2 displaySize) const override;
     Bitmap Rasterize(int level) const override;
+    Later RasterizeLater(int level) const override;
 
     std::string name;
     std::filesystem::path file;

@@ -1,5 +1,8 @@
 #include "engine/render/TextureAtlas.h"
 
+#include "engine/base/Log.h"
+#include "engine/render/RasterPool.h"
+
 namespace engine {
 namespace {
 
@@ -47,8 +50,9 @@ TextureAtlas::Region TextureAtlas::Find(const Picture& picture, int level, bool 
     const Key key{&picture, level, grey};
     auto found = entries_.find(key);
     if (found == entries_.end()) {
-        Bitmap bitmap = picture.Rasterize(level);
-        found = entries_.emplace(key, Insert(grey ? bitmap.Greyed() : std::move(bitmap))).first;
+        Picture::Later later = picture.RasterizeLater(level);
+        if (grey) later.make = [make = std::move(later.make)] { return make().Greyed(); };
+        found = entries_.emplace(key, Insert(glm::max(later.size, glm::ivec2(1)), std::move(later.make))).first;
     }
     const Entry& entry = found->second;
     pages_.at(entry.region.page).lastUsed = frame_;
@@ -62,19 +66,40 @@ TextureAtlas::Region TextureAtlas::White(int preferredPage) {
     return {page, kWhiteSize / 2.0f / SizeOf(pages_.at(page)), Vec2(0)};
 }
 
-TextureAtlas::Entry TextureAtlas::Insert(Bitmap bitmap) {
-    if (bitmap.width * bitmap.height > kLargestSharedArea || bitmap.height > kTallestShared ||
-        bitmap.width + 2 > kPageWidth) {
-        const int page = AddPage(bitmap.width, bitmap.height);
-        uploads_.push_back({page, 0, 0, std::move(bitmap)});
+std::vector<TextureAtlas::Upload> TextureAtlas::TakeUploads() {
+    if (!uploads_.empty()) RasterPool::Shared().Help();
+    std::vector<Upload> ready;
+    for (Waiting& waiting : std::exchange(uploads_, {})) {
+        Bitmap bitmap;
+        RunLogged([&] { bitmap = waiting.pixels.get(); }, "making a picture");
+        // A picture that turned out other than its file said is left clear rather than spill onto its neighbours.
+        if (bitmap.width != waiting.size.x || bitmap.height != waiting.size.y)
+            bitmap = Bitmap(waiting.size.x, waiting.size.y);
+        ready.push_back({waiting.page, waiting.x, waiting.y, std::move(bitmap)});
+    }
+    return ready;
+}
+
+TextureAtlas::Entry TextureAtlas::Insert(glm::ivec2 size, std::function<Bitmap()> make) {
+    if (size.x * size.y > kLargestSharedArea || size.y > kTallestShared || size.x + 2 > kPageWidth) {
+        const int page = AddPage(size.x, size.y);
+        Await(page, 0, 0, size, std::move(make));
         return {{page, {0, 1}, {1, -1}}};
     }
-    Shelf& shelf = ShelfFor(bitmap.width + 2, bitmap.height + 2);
-    const int x = std::exchange(shelf.filled, shelf.filled + bitmap.width + 2);
-    uploads_.push_back({shelf.page, x, shelf.y, bitmap.Extruded()});
-    const Vec2 origin(x + 1, shelf.y + 1 + bitmap.height), span(bitmap.width, -bitmap.height);
+    Shelf& shelf = ShelfFor(size.x + 2, size.y + 2);
+    const int x = std::exchange(shelf.filled, shelf.filled + size.x + 2);
+    // Checks the size before extruding, which would hide a wrong one.
+    Await(shelf.page, x, shelf.y, size + 2, [make = std::move(make), size] {
+        const Bitmap bitmap = make();
+        return bitmap.width == size.x && bitmap.height == size.y ? bitmap.Extruded() : Bitmap();
+    });
+    const Vec2 origin(x + 1, shelf.y + 1 + size.y), span(size.x, -size.y);
     const Vec2 pageSize = SizeOf(pages_.at(shelf.page));
     return {{shelf.page, origin / pageSize, span / pageSize}, &shelf};
+}
+
+void TextureAtlas::Await(int page, int x, int y, glm::ivec2 size, std::function<Bitmap()> make) {
+    uploads_.push_back({page, x, y, size, RasterPool::Shared().Run(std::move(make))});
 }
 
 TextureAtlas::Shelf& TextureAtlas::ShelfFor(int width, int height) {
@@ -125,7 +150,7 @@ int TextureAtlas::AddPage(int width, int height) {
 void TextureAtlas::AddSharedPage() {
     const int height = sharedPages_.empty() ? kMainPageHeight : kSparePageHeight;
     const int page = sharedPages_.emplace_back(AddPage(kPageWidth, height));
-    uploads_.push_back({page, 0, 0, Bitmap(kWhiteSize, kWhiteSize, 0xFFFFFFFF)});
+    Await(page, 0, 0, glm::ivec2(kWhiteSize), [] { return Bitmap(kWhiteSize, kWhiteSize, 0xFFFFFFFF); });
     shelves_.push_back({page, kWhiteSize, height - kWhiteSize});
 }
 
@@ -134,7 +159,7 @@ void TextureAtlas::DropPage(int page) {
     std::erase(sharedPages_, page);
     std::erase_if(entries_, [&](const auto& entry) { return entry.second.region.page == page; });
     std::erase_if(shelves_, [&](const Shelf& shelf) { return shelf.page == page; });
-    std::erase_if(uploads_, [&](const Upload& upload) { return upload.page == page; });
+    std::erase_if(uploads_, [&](const Waiting& upload) { return upload.page == page; });
 }
 
 }  // namespace engine

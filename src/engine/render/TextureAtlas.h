@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <list>
 #include <map>
 #include <unordered_map>
@@ -12,7 +13,8 @@ namespace engine {
 
 /// Packs the pictures that are actually drawn onto the shelves of shared pages, as a rule just one; a large picture
 /// gets a page of its own. It holds no pixels: the renderer collects them as uploads. Memory stays bounded because new
-/// shelves take the place of those longest out of sight, and only so many idle pages are kept.
+/// shelves take the place of those longest out of sight, and only so many idle pages are kept. A new picture gets its
+/// place at once, while its pixels are made on the `RasterPool` until the renderer takes them.
 class TextureAtlas {
 public:
     struct Page {
@@ -36,7 +38,8 @@ public:
 
     /// By page number; numbers are never reused.
     const std::map<int, Page>& Pages() const { return pages_; }
-    std::vector<Upload> TakeUploads() { return std::exchange(uploads_, {}); }
+    /// Waits for the pixels that are still being made.
+    std::vector<Upload> TakeUploads();
 
 private:
     struct Key {
@@ -59,8 +62,14 @@ private:
         /// Empty on a page of its own.
         Ptr<Shelf> shelf;
     };
+    struct Waiting {
+        int page = 0, x = 0, y = 0;
+        glm::ivec2 size;
+        std::future<Bitmap> pixels;
+    };
 
-    Entry Insert(Bitmap bitmap);
+    Entry Insert(glm::ivec2 size, std::function<Bitmap()> make);
+    void Await(int page, int x, int y, glm::ivec2 size, std::function<Bitmap()> make);
     Shelf& ShelfFor(int width, int height);
     /// The first of the neighbouring shelves that make up this height and have been idle longest; the end for none.
     Shelves::iterator FindRoom(int height);
@@ -76,7 +85,7 @@ private:
     /// Page by page, from the top.
     Shelves shelves_;
     std::unordered_map<Key, Entry, KeyHash> entries_;
-    std::vector<Upload> uploads_;
+    std::vector<Waiting> uploads_;
     int nextPage_ = 1;
     int64_t frame_ = 1;
 };

@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <memory>
+
 #include "engine/render/Cairo.h"
 
 namespace engine {
@@ -38,25 +40,45 @@ int Glyph::LevelFor(Vec2 displaySize) const {
     return static_cast<int>(std::clamp(level, kCoarsestLevel, kFinestLevel));
 }
 
-Bitmap Glyph::Rasterize(int level) const {
-    const Vec2 size = glm::max(glm::ceil(box_.Size() * std::exp2(static_cast<float>(level) / 2)), Vec2(1));
-    Bitmap bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
-    const CairoContext context(cairo_create(SurfaceOver(bitmap).get()));
-    cairo_t* const cairo = context.get();
-    const Vec2 scale = size / (box_.Size() * kReferenceSize);
-    cairo_scale(cairo, scale.x, scale.y);
+glm::ivec2 Glyph::SizeAt(int level) const {
+    return glm::max(glm::ivec2(glm::ceil(box_.Size() * std::exp2(static_cast<float>(level) / 2))), glm::ivec2(1));
+}
 
+Bitmap Glyph::Rasterize(int level) const {
+    return RasterizeLater(level).make();
+}
+
+Picture::Later Glyph::RasterizeLater(int level) const {
+    const glm::ivec2 size = SizeAt(level);
+    const Vec2 scale = Vec2(size) / (box_.Size() * kReferenceSize), offset(-box_.x, box_.Max().y);
+    const auto place = [=](cairo_t* cairo) {
+        cairo_scale(cairo, scale.x, scale.y);
+        cairo_translate(cairo, offset.x * kReferenceSize, offset.y * kReferenceSize);
+    };
+
+    // Pango's fonts belong to this thread; the outline that it gives is a plain copy.
+    const CairoSurface scratch(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+    const CairoContext tracing(cairo_create(scratch.get()));
+    place(tracing.get());
     PangoGlyphInfo info{.glyph = index_};
     PangoGlyphString glyphs{.num_glyphs = 1, .glyphs = &info};
-    cairo_set_source_rgb(cairo, 1, 1, 1);
-    cairo_translate(cairo, -box_.x * kReferenceSize, box_.Max().y * kReferenceSize);
-    pango_cairo_glyph_string_path(cairo, &font_, &glyphs);
-    cairo_fill_preserve(cairo);
-    if (outlineWidth_ <= 0) return bitmap;
-    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cairo, 2 * outlineWidth_ * kReferenceSize);
-    cairo_stroke(cairo);
-    return bitmap;
+    pango_cairo_glyph_string_path(tracing.get(), &font_, &glyphs);
+    const std::shared_ptr<cairo_path_t> path(cairo_copy_path(tracing.get()), cairo_path_destroy);
+
+    return {size, [=, outlineWidth = outlineWidth_] {
+                Bitmap bitmap(size.x, size.y);
+                const CairoContext context(cairo_create(SurfaceOver(bitmap).get()));
+                cairo_t* const cairo = context.get();
+                place(cairo);
+                cairo_append_path(cairo, path.get());
+                cairo_set_source_rgb(cairo, 1, 1, 1);
+                cairo_fill_preserve(cairo);
+                if (outlineWidth <= 0) return bitmap;
+                cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+                cairo_set_line_width(cairo, 2 * outlineWidth * kReferenceSize);
+                cairo_stroke(cairo);
+                return bitmap;
+            }};
 }
 
 }  // namespace engine

@@ -25,8 +25,12 @@ public:
 
     int LevelFor(Vec2 displaySize) const override;
     Bitmap Rasterize(int level) const override;
+    /// Takes the outline from the font here, and fills it on any thread.
+    Later RasterizeLater(int level) const override;
 
 private:
+    glm::ivec2 SizeAt(int level) const;
+
     _PangoFont& font_;
     uint32_t index_;
     float outlineWidth_;

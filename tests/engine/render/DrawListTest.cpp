@@ -1,8 +1,13 @@
 #include "engine/render/DrawList.h"
 
+#include <fstream>
+
+#include "engine/base/PixelFile.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RasterPool.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -146,6 +151,64 @@ TEST_F(DrawListTest, NewPicturesTakeThePlaceOfIdleOnesOnly) {
     EXPECT_EQ(list_.Atlas().Pages().size(), 1u);
     Draw(passing.at(8), {0, 0, 100, 100});
     EXPECT_EQ(passing.at(8).rasterized, 2);
+}
+
+TEST_F(DrawListTest, ANewSpriteIsInTheUploadsOfTheFrameThatFirstDrawsIt) {
+    const TempFolder folder;
+    std::vector<uint32_t> pixels(8, 0xFF102030);
+    pixels.back() = 0xFFFFFFFF;
+    const std::string packed = PixelFile::Pack(4, pixels);
+    std::deque<SpritePicture> pictures;
+    const auto pictureOf = [&](std::string name, const std::string& bytes) -> const SpritePicture& {
+        SpritePicture& picture = pictures.emplace_back();
+        picture.file = folder.Path() / name;
+        picture.size = {4, 2};
+        std::ofstream(picture.file, std::ios::binary) << bytes;
+        return picture;
+    };
+    const SpritePicture &sound = pictureOf("sound", packed), &halved = pictureOf("halved", packed),
+                        &cut = pictureOf("cut", packed.substr(0, packed.size() - 3));
+    const SpritePicture missing;
+
+    TextureAtlas& atlas = list_.Atlas();
+    for (const auto& [picture, level] : {std::pair{&sound, 0}, {&sound, 0}, {&halved, 1}, {&cut, 0}, {&missing, 0}}) {
+        atlas.Find(*picture, level, false);
+    }
+    atlas.Find(sound, 0, true);
+    const std::vector<TextureAtlas::Upload> uploads = atlas.TakeUploads();
+    ASSERT_EQ(uploads.size(), 6u) << "the white square, then each picture once";
+    const auto expected = [&](const SpritePicture& picture, int level, bool grey) {
+        Bitmap bitmap = picture.Rasterize(level);
+        return (grey ? bitmap.Greyed() : bitmap).Extruded().pixels;
+    };
+    EXPECT_EQ(uploads[1].bitmap.pixels, expected(sound, 0, false));
+    EXPECT_EQ(uploads[2].bitmap.pixels, expected(halved, 1, false));
+    EXPECT_EQ(uploads[5].bitmap.pixels, expected(sound, 0, true));
+    // A damaged file keeps the place that its header asked for, left clear, and says why.
+    EXPECT_EQ(uploads[3].bitmap.pixels, std::vector<uint32_t>(6 * 4, 0));
+    EXPECT_EQ(uploads[4].bitmap.width, 3);
+    EXPECT_THAT(Log::TakeErrors(), testing::SizeIs(2)) << "the cut file and the missing one";
+    EXPECT_THAT(atlas.TakeUploads(), testing::IsEmpty());
+}
+
+TEST_F(DrawListTest, ThePoolHandsBackEveryPictureAndEveryFailure) {
+    RasterPool pool(2);
+    std::vector<std::future<Bitmap>> made;
+    for (int side = 1; side <= 40; ++side) {
+        made.push_back(pool.Run([side] {
+            if (side % 10 == 0) throw std::runtime_error("damaged");
+            return Bitmap(side, 1);
+        }));
+    }
+    pool.Help();
+    for (int side = 1; side <= 40; ++side) {
+        std::future<Bitmap>& bitmap = made[static_cast<size_t>(side - 1)];
+        if (side % 10 == 0) {
+            EXPECT_THROW(bitmap.get(), std::runtime_error);
+        } else {
+            EXPECT_EQ(bitmap.get().width, side);
+        }
+    }
 }
 
 TEST_F(DrawListTest, SlicedBordersKeepTheirSizeUntilTheyMeet) {

@@ -1,3 +1,4 @@
+#include "engine/render/DrawList.h"
 #include "engine/text/Localization.h"
 #include "engine/text/TextLayout.h"
 #include "tests/support/EngineTest.h"
@@ -34,6 +35,33 @@ TEST_F(TextTest, TagsAndOutlinesFadeWithTheText) {
     EXPECT_THAT(GlyphColors(text, {.color = base}), testing::ElementsAre(base, red, base));
     EXPECT_THAT(GlyphColors(text, {.color = base, .material = &material}),
                 testing::ElementsAre(outline, outline, outline, base, red, base));
+}
+
+TEST_F(TextTest, NewGlyphsAreFilledInTheFrameThatFirstDrawsThem) {
+    const FontMaterial material{.outlineColor = {0, 1, 0, 1}, .outlineWidth = 0.1f};
+    Mesh mesh;
+    TextLayout::Of("Cat 고", {})->AppendTo(mesh, {0, 0, 500, 100}, {.material = &material});
+    std::vector<Ptr<const Picture>> glyphs;
+    for (const Vertex& vertex : mesh.vertices) {
+        if (vertex.picture && std::ranges::find(glyphs, vertex.picture) == glyphs.end())
+            glyphs.push_back(vertex.picture);
+    }
+    ASSERT_EQ(glyphs.size(), 8u) << "four glyphs, each with its outline";
+
+    DrawList list;
+    list.Begin();
+    std::vector<std::vector<uint32_t>> expected;
+    for (const Ptr<const Picture>& glyph : glyphs) {
+        const int level = glyph->LevelFor(Vec2(40));
+        list.Atlas().Find(*glyph, level, false);
+        expected.push_back(glyph->Rasterize(level).Extruded().pixels);
+    }
+    const std::vector<TextureAtlas::Upload> uploads = list.Atlas().TakeUploads();
+    ASSERT_EQ(uploads.size(), glyphs.size() + 1) << "and the white square";
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        EXPECT_EQ(uploads[i + 1].bitmap.pixels, expected[i]);
+        EXPECT_TRUE(std::ranges::any_of(expected[i], [](uint32_t pixel) { return pixel != 0; }));
+    }
 }
 
 TEST_F(TextTest, EveryScriptWrapsInsideItsWidth) {
