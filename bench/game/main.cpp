@@ -21,7 +21,7 @@ namespace {
 using namespace game;
 namespace fs = std::filesystem;
 
-constexpr double kUsualFrameGoal = 2, kWorstFrameGoal = 8, kWholeFrameGoal = 1.3, kDrawCallGoal = 40;
+constexpr double kUsualFrameGoal = 2, kWorstFrameGoal = 8, kWholeFrameGoal = 1.2, kDrawCallGoal = 40;
 constexpr double kFirstFrameGoal = 400, kStartUpGoal = 1500, kMemoryGoal = 120, kGrowthGoal = 5;
 constexpr int kRuns = 3;
 
