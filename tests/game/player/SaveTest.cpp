@@ -244,7 +244,6 @@ TEST_F(SaveTest, ValuesThatTheTablesCannotHoldAreMendedOnceWhereverTheyComeFrom)
     const auto missions = [] {
         std::vector<int> ids;
         for (const auto& mission : Player().DailyQuest->DailyQuestDataItem->dataList) ids.push_back(mission->Idx);
-        std::ranges::sort(ids);
         return Json(ids);
     };
     const Json everyMission = Metadata::DailyQuest.Infos().Keys();

@@ -66,12 +66,17 @@ StoredPart::Mends MendMissions(DailyQuestDataItem& record) {
         }
         kept.push_back(mission);
     }
+    // The list shows in its own order, which is the table's.
+    Missions ordered;
     for (const auto& [idx, row] : rows) {
-        if (FindMission(kept, [idx](const auto& mission) { return mission.Idx == idx; })) continue;
+        if (auto mission = FindMission(kept, [idx](const auto& mission) { return mission.Idx == idx; })) {
+            ordered.push_back(std::move(mission));
+            continue;
+        }
         mends.push_back(fmt::format("mission {} is new", idx));
-        kept.push_back(MakeShared<DailyQuestItem>(DailyQuestItem{.MissionType = row.mission_type, .Idx = idx}));
+        ordered.push_back(MakeShared<DailyQuestItem>(DailyQuestItem{.MissionType = row.mission_type, .Idx = idx}));
     }
-    record.dataList = std::move(kept);
+    record.dataList = std::move(ordered);
     return mends;
 }
 
