@@ -97,10 +97,10 @@ TEST_F(DriverTest, ASlowDragLeavesTheListWhereItIsLetGoAndAQuickOneLetsItGlide) 
     Play().Wait(1);
     EXPECT_NEAR(rowHeight(), start + 300, 20);
 
-    const float slow = rowHeight();
-    Play().Drag({540, slow}, {540, slow + 300});
+    const float quick = rowHeight();
+    Play().Drag({540, quick}, {540, quick + 300});
     Play().Wait(1);
-    EXPECT_GT(rowHeight(), slow + 340);
+    EXPECT_GT(rowHeight(), quick + 340);
 }
 
 TEST_F(DriverTest, SuspendPassesTimeWithoutFramesAndDragTakesTheTimeItIsGiven) {

@@ -12,7 +12,7 @@ namespace game {
 /// the books in two copies, so that a kill in the middle of a write leaves the copy before it.
 class ChildLife {
 public:
-    /// What a life counts, kept whole in every frame.
+    /// What a life counts, written at the end of each frame; a kill from another thread may find them a frame apart.
     struct Counts {
         int64_t actions = 0, frames = 0, checks = 0;
         /// The virtual clock's ticks.
