@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr int kCompressionLevel = 9;
+/// The most bytes that a Zstandard frame's header takes.
+constexpr size_t kLongestFrameHeader = 18;
 
 struct Header {
     uint16_t width = 0, height = 0;
@@ -46,9 +48,17 @@ PixelFile PixelFile::Read(const std::filesystem::path& file) {
 }
 
 PixelFile PixelFile::ReadSize(const std::filesystem::path& file) {
-    Header header;
+    // The start of the packed pixels tells their size too, so that a file that only looks like a picture is refused
+    // before a place is made for it.
+    char start[sizeof(Header) + kLongestFrameHeader];
     std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header))
+    in.read(start, sizeof start);
+    Header header;
+    if (in.gcount() < static_cast<std::streamsize>(sizeof header))
+        throw std::runtime_error("Cannot read the picture " + file.string());
+    std::memcpy(&header, start, sizeof header);
+    const size_t size = size_t{header.width} * header.height * sizeof(uint32_t);
+    if (size == 0 || ZSTD_getFrameContentSize(start + sizeof header, in.gcount() - sizeof header) != size)
         throw std::runtime_error("Cannot read the picture " + file.string());
     return {header.width, header.height, {}};
 }

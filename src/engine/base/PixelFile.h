@@ -18,7 +18,7 @@ struct PixelFile {
     static std::string Pack(int width, std::span<const uint32_t> pixels);
     /// Throws when the file is missing or damaged.
     static PixelFile Read(const std::filesystem::path& file);
-    /// Only the width and the height, without the pixels. Throws when the file is missing or too short.
+    /// Only the width and the height, without the pixels. Throws when the file is missing, too short or no picture.
     static PixelFile ReadSize(const std::filesystem::path& file);
 };
 

@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 struct Square final : Picture {
     explicit Square(int side = 32) : side(side) {}
@@ -167,27 +169,33 @@ TEST_F(DrawListTest, ANewSpriteIsInTheUploadsOfTheFrameThatFirstDrawsIt) {
         return picture;
     };
     const SpritePicture &sound = pictureOf("sound", packed), &halved = pictureOf("halved", packed),
-                        &cut = pictureOf("cut", packed.substr(0, packed.size() - 3));
+                        &cut = pictureOf("cut", packed.substr(0, packed.size() - 3)),
+                        &foreign = pictureOf("foreign", "\x89PNG\r\n\x1a\n");
     const SpritePicture missing;
 
     TextureAtlas& atlas = list_.Atlas();
-    for (const auto& [picture, level] : {std::pair{&sound, 0}, {&sound, 0}, {&halved, 1}, {&cut, 0}, {&missing, 0}}) {
+    for (const auto& [picture, level] :
+         {std::pair{&sound, 0}, {&sound, 0}, {&halved, 1}, {&cut, 0}, {&missing, 0}, {&foreign, 0}}) {
         atlas.Find(*picture, level, false);
     }
     atlas.Find(sound, 0, true);
     const std::vector<TextureAtlas::Upload> uploads = atlas.TakeUploads();
-    ASSERT_EQ(uploads.size(), 6u) << "the white square, then each picture once";
+    ASSERT_EQ(uploads.size(), 7u) << "the white square, then each picture once";
     const auto expected = [&](const SpritePicture& picture, int level, bool grey) {
         Bitmap bitmap = picture.Rasterize(level);
         return (grey ? bitmap.Greyed() : bitmap).Extruded().pixels;
     };
     EXPECT_EQ(uploads[1].bitmap.pixels, expected(sound, 0, false));
     EXPECT_EQ(uploads[2].bitmap.pixels, expected(halved, 1, false));
-    EXPECT_EQ(uploads[5].bitmap.pixels, expected(sound, 0, true));
+    EXPECT_EQ(uploads[6].bitmap.pixels, expected(sound, 0, true));
     // A damaged file keeps the place that its header asked for, left clear, and says why.
     EXPECT_EQ(uploads[3].bitmap.pixels, std::vector<uint32_t>(6 * 4, 0));
+    // One that is missing, or no picture at all, is refused before any place is made for it.
     EXPECT_EQ(uploads[4].bitmap.width, 3);
-    EXPECT_THAT(Log::TakeErrors(), testing::SizeIs(2)) << "the cut file and the missing one";
+    EXPECT_EQ(uploads[5].bitmap.width, 3);
+    EXPECT_THAT(Log::TakeErrors(),
+                UnorderedElementsAre(HasSubstr("picture " + cut.file.string()), HasSubstr("Cannot read the picture"),
+                                     HasSubstr("picture " + foreign.file.string())));
     EXPECT_THAT(atlas.TakeUploads(), testing::IsEmpty());
 }
 
