@@ -14,9 +14,9 @@ inline constexpr glm::ivec2 kWindowSize{540, 960};
 struct Frame {
     /// Logic, layout and the commit of the save.
     Times logic;
-    /// Building the batches, with reading the pictures and drawing the glyphs that are new.
+    /// Building the batches, with sizing the pictures and glyphs that are new and starting to make their pixels.
     Times batches;
-    /// Uploading and rasterising; nothing for a frame that was not shown.
+    /// Waiting for those pixels, uploading and rasterising; nothing for a frame that was not shown.
     Times showing;
     /// The same triangles in the bare loop, when there is one.
     Times bare;
