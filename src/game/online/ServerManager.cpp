@@ -125,8 +125,9 @@ void ServerManager::OnSyncSaveDataSuccess(const SyncSaveDataResponse& res) {
 
 void ServerManager::KeepDeviceSave(const std::vector<SaveDataModel>& datas) {
     const auto player = InfoManager::Instance();
-    player->ServerDataManager->KeepDeviceSave(datas);
-    player->Upload(player->ServerSaveTypeAllList);
+    // Only the unreadable copies are replaced now; the other parts go up with the next save, as after any sync.
+    const std::vector<ServerSaveType> replaced = player->ServerDataManager->KeepDeviceSave(datas);
+    if (!replaced.empty()) player->Upload(replaced);
     OnSaveSynced();
 }
 

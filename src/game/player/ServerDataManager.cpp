@@ -21,6 +21,25 @@ struct RestoredPart {
     StoredPart::Installer install;
 };
 
+/// Throws SaveFormatError when the entry cannot be read.
+RestoredPart ReadPart(const InfoManager& player, const SaveDataModel& entry) {
+    const auto type = FromSavedName<ServerSaveType>(entry.key);
+    return {type, entry.version, player.GetPart(type)->ParseData(SaveCodec::DeCompression(entry.value))};
+}
+
+/// Installs the parts with their versions, and allows uploads from then on.
+void Restore(InfoManager& player, std::vector<RestoredPart> parts) {
+    // The player's record goes first: what a chest holds depends on the items found.
+    std::ranges::stable_sort(parts, {}, &RestoredPart::type);
+    for (const RestoredPart& part : parts) {
+        part.install();
+        player.GetPart(part.type)->SaveLocalData();
+        player.DataVersion->UpdateDataVersion(part.type, part.version);
+    }
+    player.Inventory->CheckInventorySlot_byLevel();
+    player.SetSaveSynced();
+}
+
 template <class Entry>
 std::string RequestBody(const std::vector<Entry>& datas) {
     return R"({"datas":)" + RecordToJson(datas) + "}";
@@ -55,38 +74,37 @@ bool ServerDataManager::Server_SyncSaveData(const std::vector<SaveDataModel>& da
     std::vector<RestoredPart> restored;
     for (const SaveDataModel& entry : datas) {
         try {
-            const auto type = FromSavedName<ServerSaveType>(entry.key);
-            restored.push_back(
-                {type, entry.version, m_player.GetPart(type)->ParseData(SaveCodec::DeCompression(entry.value))});
+            restored.push_back(ReadPart(m_player, entry));
         } catch (const SaveFormatError& error) {
             Debug::LogError(fmt::format("The account's part {:.40} cannot be read, so nothing is restored: {}",
                                         entry.key, error.what()));
             return false;
         }
     }
-    // The player's record goes first: what a chest holds depends on the items found.
-    std::ranges::stable_sort(restored, {}, &RestoredPart::type);
-    for (const RestoredPart& part : restored) {
-        part.install();
-        m_player.GetPart(part.type)->SaveLocalData();
-        m_player.DataVersion->UpdateDataVersion(part.type, part.version);
-    }
-    m_player.Inventory->CheckInventorySlot_byLevel();
-    m_player.SetSaveSynced();
+    Restore(m_player, std::move(restored));
     return true;
 }
 
-void ServerDataManager::KeepDeviceSave(const std::vector<SaveDataModel>& datas) {
+std::vector<ServerSaveType> ServerDataManager::KeepDeviceSave(const std::vector<SaveDataModel>& datas) {
+    std::vector<RestoredPart> restored;
+    std::vector<ServerSaveType> replaced;
     for (const SaveDataModel& entry : datas) {
         const auto type = std::ranges::find(m_player.ServerSaveTypeAllList, entry.key, EnumName<ServerSaveType>);
         // A part that this version does not know is nothing that an upload could replace.
         if (type == m_player.ServerSaveTypeAllList.end()) continue;
-        platform::DeviceStore::Current().SetString(
-            m_player.GetPart(*type)->Key() + PlayerPrefsKey::ReplacedAccountCopySuffix, entry.value);
-        const int version = std::max(entry.version, m_player.DataVersion->GetDateVersion(*type));
-        m_player.DataVersion->UpdateDataVersion(*type, version);
+        // A copy that can be read is the account's progress, maybe from another device, and must not be lost.
+        try {
+            restored.push_back(ReadPart(m_player, entry));
+        } catch (const SaveFormatError&) {
+            platform::DeviceStore::Current().SetString(
+                m_player.GetPart(*type)->Key() + PlayerPrefsKey::ReplacedAccountCopySuffix, entry.value);
+            const int version = std::max(entry.version, m_player.DataVersion->GetDateVersion(*type));
+            m_player.DataVersion->UpdateDataVersion(*type, version);
+            replaced.push_back(*type);
+        }
     }
-    m_player.SetSaveSynced();
+    Restore(m_player, std::move(restored));
+    return replaced;
 }
 
 void ServerDataManager::UpdateLocalAccountData(const UserAccountModel& account) {

@@ -24,10 +24,11 @@ public:
     /// Applies the "datas" of a synchronisation answer, all or none. On success uploads are allowed from then on
     /// (InfoManager::IsSaveSynced). Returns false, with nothing changed, when any entry cannot be read.
     [[nodiscard]] bool Server_SyncSaveData(const std::vector<SaveDataModel>& datas);
-    /// For a synchronisation answer that Server_SyncSaveData could not read: the device's save stays whole, and each
-    /// returned part's version rises to the account's, so that the next upload replaces that copy. The copies of the
-    /// parts are kept aside. Uploads are allowed from then on.
-    void KeepDeviceSave(const std::vector<SaveDataModel>& datas);
+    /// For a synchronisation answer that Server_SyncSaveData could not read: the parts that can be read are restored
+    /// as by Server_SyncSaveData. Of each other part the device's stays, its version rises to the account's, so that
+    /// the next upload replaces that copy, and the copy is kept aside. Returns those parts. Uploads are allowed from
+    /// then on.
+    [[nodiscard]] std::vector<ServerSaveType> KeepDeviceSave(const std::vector<SaveDataModel>& datas);
     /// Applies the "account" of an account answer.
     void UpdateLocalAccountData(const UserAccountModel& account);
 

@@ -262,6 +262,57 @@ TEST_F(SignInTest, AnUnreadableAccountCopyIsToldAndTheDevicesSaveReplacesIt) {
     EXPECT_EQ(Jewels(), jewels);
 }
 
+// Another device of the account has moved the cafe on, and only its board was spoilt on the way.
+TEST_F(SignInTest, PlayingOnReplacesOnlyTheUnreadablePartsAndRestoresTheAccountsReadableNewerOnes) {
+    EnterGameAsRegular(Play());
+    Player().SaveAllData(true);
+    Play().Wait(1);
+    const std::string olderUser = Play().Store("UserData").value();
+    Player().UserData->AddJewel(77);
+    const int64_t jewels = Jewels();
+    Player().SaveAllData(true);
+    Play().Wait(1);
+    const int user = Player().DataVersion->GetDateVersion(ServerSaveType::User);
+    const int board = Player().DataVersion->GetDateVersion(ServerSaveType::Board);
+    const auto accountCopy = [&](const char* key) {
+        sqlite::Database backend(options_.dataFolder / "backend.sqlite", "");
+        auto row = backend.Query("SELECT version, value FROM saves WHERE key = ?", std::string(key));
+        EXPECT_TRUE(row.Next()) << key;
+        return std::pair(row.Int(0), row.Text(1));
+    };
+    Play().KillAndRestart({}, [&] {
+        platform::DeviceStore store(options_.dataFolder / "store.sqlite");
+        store.SetString("UserData", olderUser);
+        ASSERT_TRUE(store.Commit());
+        sqlite::Database backend(options_.dataFolder / "backend.sqlite", "");
+        backend.Run("UPDATE saves SET version = ? WHERE key = 'User'", user + 50);
+        backend.Run("UPDATE saves SET value = 'junk', version = ? WHERE key = 'Board'", board + 50);
+    });
+    ASSERT_TRUE(Tells("popup_account_copy_unreadable_title", 10)) << Play().DescribeUi();
+    TapKey("popup_account_copy_unreadable_confirm");
+    EnterGame(Play());
+    EXPECT_EQ(Jewels(), jewels);
+    EXPECT_GE(Player().DataVersion->GetDateVersion(ServerSaveType::User), user + 50);
+    EXPECT_FALSE(Play().Store("UserData_ReplacedAccountCopy"));
+    EXPECT_EQ(Play().Store("UserData_Board_ReplacedAccountCopy"), "junk");
+    Play().Wait(1);
+    // The next save may send the restored record up again; what it holds is checked below, on a bare device.
+    EXPECT_GE(accountCopy("User").first, user + 50);
+    const auto [boardVersion, boardCopy] = accountCopy("Board");
+    EXPECT_GT(boardVersion, board + 50);
+    EXPECT_NE(boardCopy, "junk");
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
+
+    // A device that lost its save gets both parts back from the account, and plays on without a question.
+    Play().KillAndRestart({}, [&] { std::ofstream(options_.dataFolder / "store.sqlite") << std::string(9000, '?'); });
+    ASSERT_TRUE(Tells("popup_save_damaged_title", 10));
+    TapKey("button_confirm");
+    EnterGame(Play());
+    EXPECT_EQ(Jewels(), jewels);
+    EXPECT_GE(Player().DataVersion->GetDateVersion(ServerSaveType::Board), boardVersion);
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("damaged")));
+}
+
 TEST_F(SignInTest, ASlowBackendIsWaitedForUntilTheTimeOuts) {
     WaitForSave(Play());
     Services().Http().SetFault(platform::Fault::Hang);
