@@ -5,16 +5,8 @@ set -euo pipefail
 
 readonly patience=180
 scratch=$(mktemp -d)
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LC_ALL=C "$1" --data-dir "$scratch/data" --size 540x960 &>"$scratch/log" &
-game=$!
-trap 'kill -KILL $game 2>/dev/null || true; rm -rf "$scratch"' EXIT
-
-fail() {
-    echo "$1. The game said:" >&2
-    cat "$scratch/log" >&2
-    exit 1
-}
-is_running() { kill -0 $game 2>/dev/null; }
+source "$(dirname "$0")/game-in-window.sh"
+start_game "$1" --data-dir "$scratch/data" --size 540x960
 
 # retry WHAT COMMAND...
 retry() {
