@@ -7,11 +7,11 @@
 namespace engine {
 namespace {
 
-/// Bilinear filtering skips texels, and so shimmers, when a pixel covers many more than two.
-constexpr float kMostTexelsPerPixel = 2.3f;
+/// Each level halves a picture once a pixel would cover more of its texels than this. Bilinear filtering skips texels,
+/// and so shimmers, beyond two; a little under two, the half lies about texel on pixel, as sharp in a quarter of the
+/// memory.
+constexpr float kMostTexelsPerPixel = 1.9f;
 constexpr int kCoarsestLevel = 3;
-/// Reading a picture of more pixels than this again would cost a frame, so it has one level only.
-constexpr float kMostPixelsWithLevels = 600 * 600;
 
 /// Throws when the file is missing or damaged.
 Bitmap Unpack(const std::filesystem::path& file, int level) {
@@ -28,7 +28,6 @@ Bitmap Unpack(const std::filesystem::path& file, int level) {
 
 int SpritePicture::LevelFor(Vec2 displaySize) const {
     const Vec2 texels = size * density;
-    if (texels.x * texels.y > kMostPixelsWithLevels) return 0;
     float texelsPerPixel = std::min(texels.x / displaySize.x, texels.y / displaySize.y);
     int level = 0;
     for (; level < kCoarsestLevel && texelsPerPixel > kMostTexelsPerPixel; ++level) texelsPerPixel /= 2;

@@ -7,11 +7,11 @@ namespace engine {
 namespace {
 
 /// The first shared page holds what several screens draw; the others only take what a crowded moment spills.
-constexpr int kPageWidth = 2048, kMainPageHeight = 3584, kSparePageHeight = 768;
+constexpr int kPageWidth = 2048, kMainPageHeight = 2560, kSparePageHeight = 768;
 constexpr int kLargestSharedArea = 360 * 360;
 constexpr int kTallestShared = 640;
 /// Of the large pictures that are out of sight: enough for the map while the board covers it.
-constexpr int kIdlePixels = 4'500'000;
+constexpr int kIdlePixels = 1'200'000;
 /// Shelf heights are multiples of this, so that pictures of like height share one.
 constexpr int kShelfStep = 16;
 /// Every shared page starts with a white square of this size.
