@@ -165,7 +165,9 @@ void Engine::DestroyNow(Component& component) {
     component.SetEnabled(false);
     component.RunDestroyHook();
     component.EndLifetime();
-    auto& components = component.GetNode().components_;
+    Node& node = component.GetNode();
+    std::erase(node.canvasElements_, component.AsCanvasElement());
+    auto& components = node.components_;
     const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
     const std::unique_ptr<Component> removed = std::move(*place);
     components.erase(place);

@@ -25,7 +25,7 @@ Node& Node::Create(std::string name) {
 Node& Node::Build(std::string name, const std::function<void(Node&)>& build, Ref<Node> parent) {
     Node& node = parent ? parent->AddChild(std::move(name)) : Create(std::move(name));
     node.dormant_ = true;
-    node.activeInHierarchy_ = false;
+    node.SetActiveInHierarchy(false);
     try {
         build(node);
     } catch (...) {
@@ -42,6 +42,7 @@ Node& Node::AddChild(std::string name) {
     Node& child = *children_.emplace_back(new Node(std::move(name)));
     child.parent_ = this;
     child.activeInHierarchy_ = activeInHierarchy_;
+    ChildrenMoved();
     Notify(&Component::OnChildrenChanged);
     return child;
 }
@@ -84,14 +85,30 @@ void Node::RefreshActivation() {
 void Node::MarkActivity(std::vector<Ref<Component>>& affected) {
     const bool active = activeSelf_ && !dormant_ && (!parent_ || parent_->activeInHierarchy_);
     if (active == activeInHierarchy_) return;
-    activeInHierarchy_ = active;
+    SetActiveInHierarchy(active);
     for (const auto& component : components_) affected.emplace_back(component.get());
     for (const auto& child : children_) child->MarkActivity(affected);
+}
+
+void Node::SetActiveInHierarchy(bool active) {
+    activeInHierarchy_ = active;
+    if (parent_) parent_->ChildrenMoved();
+}
+
+const std::vector<const Node*>& Node::ActiveChildren() const {
+    if (std::exchange(activeChildrenStale_, false)) {
+        activeChildren_.clear();
+        for (const auto& child : children_) {
+            if (child->activeInHierarchy_) activeChildren_.push_back(child.get());
+        }
+    }
+    return activeChildren_;
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {
     component->node_ = this;
     Component& added = *components_.emplace_back(std::move(component));
+    if (CanvasElement* element = added.AsCanvasElement()) canvasElements_.push_back(element);
     added.RunHook(&Component::OnAdded);
     added.SyncActivation();
 }
@@ -115,12 +132,14 @@ std::unique_ptr<Node> Node::Detach() {
     const auto place = siblings.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
     siblings.erase(place);
+    if (parent_) parent_->ChildrenMoved();
     return self;
 }
 
 void Node::Adopt(std::unique_ptr<Node> self, Node* parent) {
     parent_ = parent;
     Siblings().push_back(std::move(self));
+    if (parent_) parent_->ChildrenMoved();
     RefreshRect();
 }
 

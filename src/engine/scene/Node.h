@@ -126,6 +126,10 @@ public:
     /// For the engine's own walks, which change nothing on the way and cannot afford copies.
     const std::vector<std::unique_ptr<Node>>& ChildList() const { return children_; }
     const std::vector<std::unique_ptr<Component>>& ComponentList() const { return components_; }
+    /// The components that take part in the canvas, in their order, which spares its walks a call on every component.
+    const std::vector<CanvasElement*>& CanvasElements() const { return canvasElements_; }
+    /// The children that are active in the hierarchy, in their order, so that a walk never touches the others.
+    const std::vector<const Node*>& ActiveChildren() const;
 
     // Placement. z is carried along but never drawn. Setters return the node, so that they chain.
     Vec3 LocalPosition() const;
@@ -191,6 +195,9 @@ private:
     void EndLifetimes();
     void RefreshActivation();
     void MarkActivity(std::vector<Ref<Component>>& affected);
+    void SetActiveInHierarchy(bool active);
+    /// Every change of the child list, or of a child's activity in the hierarchy, comes through here.
+    void ChildrenMoved() { activeChildrenStale_ = true; }
     void RefreshRect();
     void InvalidateWorld();
     Vec2 AnchorPoint() const;
@@ -217,6 +224,10 @@ private:
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<CanvasElement*> canvasElements_;
+    /// Built again when next asked for after a change.
+    mutable std::vector<const Node*> activeChildren_;
+    mutable bool activeChildrenStale_ = false;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     /// Keeps the tree asleep while it is being built or torn down.

@@ -79,25 +79,26 @@ bool CanvasLayers::LeadsToCanvas(const Node& node) const {
 }
 
 void CanvasLayers::Visit(const Node& node, Inherited state, std::optional<size_t> layer) {
-    for (const auto& component : node.ComponentList()) {
-        CanvasElement* element = component->AsCanvasElement();
-        if (!element) continue;
+    for (CanvasElement* element : node.CanvasElements()) {
         if (element->GetRole() == Role::Canvas && !Enter(static_cast<Canvas&>(*element), state, layer)) return;
         Impose(*element, state);
     }
     if (purpose_ == Purpose::Drawing ? state.alpha <= 0 : !state.blocksRaycasts) return;
 
-    for (const auto& component : node.ComponentList()) {
-        CanvasElement* element = component->AsCanvasElement();
-        if (!layer || !element || element->GetRole() != Role::Graphic || !element->IsEnabled()) continue;
+    if (!layer) {
+        for (const auto& child : node.ChildList()) {
+            if (LeadsToCanvas(*child)) Visit(*child, state, layer);
+        }
+        return;
+    }
+    for (CanvasElement* element : node.CanvasElements()) {
+        if (element->GetRole() != Role::Graphic || !element->IsEnabled()) continue;
         auto* graphic = static_cast<Graphic*>(element);
         if (purpose_ == Purpose::Drawing || (state.raycaster && graphic->RaycastTarget())) {
             layers_[*layer].items.push_back({state, graphic});
         }
     }
-    for (const auto& child : node.ChildList()) {
-        if (layer ? child->ActiveInHierarchy() : LeadsToCanvas(*child)) Visit(*child, state, layer);
-    }
+    for (const Node* child : node.ActiveChildren()) Visit(*child, state, layer);
 }
 
 bool CanvasLayers::Enter(const Canvas& canvas, Inherited& state, std::optional<size_t>& layer) {

@@ -1,3 +1,4 @@
+#include "engine/ui/CanvasLayers.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "tests/support/CanvasTest.h"
 
@@ -15,6 +16,16 @@ float Area(const std::vector<AnyVertex>& vertices) {
         area += Area(vertices[i].position, vertices[i + 1].position, vertices[i + 2].position);
     }
     return area;
+}
+
+/// The names of the graphics of a drawing snapshot, bottom first.
+std::vector<std::string> Shown() {
+    const CanvasLayers snapshot = CanvasLayers::ForDrawing();
+    std::vector<std::string> names;
+    for (const auto& layer : snapshot.Layers()) {
+        for (const auto& item : layer.items) names.push_back(item.graphic->GetNode().Name());
+    }
+    return names;
 }
 
 class DrawingTest : public CanvasTest {
@@ -83,6 +94,74 @@ TEST_F(DrawingTest, ScrambledDigitsSettleOnTheText) {
                 testing::AllOf(testing::MatchesRegex("[0-9],[0-9]{3},[0-9]{3}"), testing::Ne("1,234,567")));
     RunFor(0.5);
     EXPECT_EQ(label.GetText(), "1,234,567");
+}
+
+// The walk keeps what it needs on the nodes from one snapshot to the next, so each change must reach it.
+TEST_F(DrawingTest, EverySnapshotShowsTheTreeAsItIsNow) {
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* change;
+        std::function<void(Node& panel)> apply;
+        Names shown;
+    };
+    const auto child = [](Node& panel, std::string_view path) -> Node& { return *panel.Find(path); };
+    for (const auto& [change, apply, shown] : std::vector<Case>{
+             {"switching a child on",
+              [&](Node& panel) { child(panel, "Hidden").SetActive(true); },
+              {"A", "B", "Hidden", "Inner", "C"}},
+             {"switching a child off", [&](Node& panel) { child(panel, "A").SetActive(false); }, {"B", "C"}},
+             {"switching off the parent of one",
+              [&](Node& panel) { child(panel, "Holder").SetActive(false); },
+              {"A", "B"}},
+             {"switching off below a hidden parent that was shown before",
+              [&](Node& panel) {
+                  child(panel, "Hidden").SetActive(true);
+                  EXPECT_THAT(Shown(), testing::Contains("Inner"));
+                  child(panel, "Hidden").SetActive(false);
+                  child(panel, "Hidden/Inner").SetActive(false);
+                  child(panel, "Hidden").SetActive(true);
+              },
+              {"A", "B", "Hidden", "C"}},
+             {"moving a child into a hidden parent",
+              [&](Node& panel) { child(panel, "Holder/C").SetParent(child(panel, "Hidden")); },
+              {"A", "B"}},
+             {"moving a child out of a hidden parent",
+              [&](Node& panel) { child(panel, "Hidden/Inner").SetParent(panel); },
+              {"A", "B", "C", "Inner"}},
+             {"reordering", [&](Node& panel) { child(panel, "B").SetAsFirstSibling(); }, {"B", "A", "C"}},
+             {"adding a child", [&](Node& panel) { panel.AddChild("D").Add<Image>(); }, {"A", "B", "C", "D"}},
+             {"building a child",
+              [&](Node& panel) { Node::Build("D", [](Node& built) { built.Add<Image>(); }, panel); },
+              {"A", "B", "C", "D"}},
+             {"destroying a child",
+              [&](Node& panel) {
+                  child(panel, "A").Destroy();
+                  RunFrame();
+              },
+              {"B", "C"}},
+             {"adding an image", [&](Node& panel) { child(panel, "Holder").Add<Image>(); }, {"A", "B", "Holder", "C"}},
+             {"destroying an image",
+              [&](Node& panel) {
+                  child(panel, "B").GetComponent<Image>()->Destroy();
+                  RunFrame();
+              },
+              {"A", "C"}},
+         }) {
+        SCOPED_TRACE(change);
+        Node& panel = canvas_.AddChild("Panel");
+        panel.AddChild("A").Add<Image>();
+        panel.AddChild("B").Add<Image>();
+        Node& hidden = panel.AddChild("Hidden");
+        hidden.Add<Image>();
+        hidden.AddChild("Inner").Add<Image>();
+        hidden.SetActive(false);
+        panel.AddChild("Holder").AddChild("C").Add<Image>();
+        ASSERT_EQ(Shown(), (Names{"A", "B", "C"}));
+        apply(panel);
+        EXPECT_EQ(Shown(), shown);
+        panel.Destroy();
+        RunFrame();
+    }
 }
 
 }  // namespace
