@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 
 #include "engine/base/Math.h"
@@ -24,6 +26,17 @@ public:
     virtual Bitmap Rasterize(int level) const = 0;
     /// Unless a picture knows better, it is made at once.
     virtual Later RasterizeLater(int level) const;
+
+private:
+    friend class TextureAtlas;
+    /// Where an atlas last found this picture, in colour and in grey, which spares it a search on every draw. Only
+    /// good while the atlas's entries carry the same generation.
+    struct AtlasPlace {
+        uint64_t generation = 0;
+        int level = 0;
+        const void* entry = nullptr;
+    };
+    mutable std::array<AtlasPlace, 2> atlasPlaces_;
 };
 
 }  // namespace engine

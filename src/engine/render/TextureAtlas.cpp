@@ -1,5 +1,7 @@
 #include "engine/render/TextureAtlas.h"
 
+#include <atomic>
+
 #include "engine/base/Log.h"
 #include "engine/render/RasterPool.h"
 
@@ -21,10 +23,21 @@ Vec2 SizeOf(const TextureAtlas::Page& page) {
     return {page.width, page.height};
 }
 
+uint64_t NextGeneration() {
+    static std::atomic<uint64_t> last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 size_t TextureAtlas::KeyHash::operator()(const Key& key) const {
     return std::hash<const Picture*>()(key.picture) * 31 + static_cast<size_t>(key.level * 2 + key.grey);
+}
+
+TextureAtlas::TextureAtlas() : generation_(NextGeneration()) {}
+
+void TextureAtlas::RenewGeneration() {
+    generation_ = NextGeneration();
 }
 
 void TextureAtlas::BeginFrame() {
@@ -47,15 +60,20 @@ void TextureAtlas::BeginFrame() {
 }
 
 TextureAtlas::Region TextureAtlas::Find(const Picture& picture, int level, bool grey) {
-    const Key key{&picture, level, grey};
-    auto found = entries_.find(key);
-    if (found == entries_.end()) {
-        Picture::Later later = picture.RasterizeLater(level);
-        if (grey) later.make = [make = std::move(later.make)] { return make().Greyed(); };
-        found = entries_.emplace(key, Insert(glm::max(later.size, glm::ivec2(1)), std::move(later.make))).first;
+    Picture::AtlasPlace& place = picture.atlasPlaces_.at(grey ? 1 : 0);
+    if (place.generation != generation_ || place.level != level) {
+        const Key key{&picture, level, grey};
+        auto found = entries_.find(key);
+        if (found == entries_.end()) {
+            Picture::Later later = picture.RasterizeLater(level);
+            if (grey) later.make = [make = std::move(later.make)] { return make().Greyed(); };
+            found = entries_.emplace(key, Insert(glm::max(later.size, glm::ivec2(1)), std::move(later.make))).first;
+        }
+        // Taken after Insert, which may have renewed the generation. Entries stay where they are while others come.
+        place = {generation_, level, &found->second};
     }
-    const Entry& entry = found->second;
-    pages_.at(entry.region.page).lastUsed = frame_;
+    const Entry& entry = *static_cast<const Entry*>(place.entry);
+    entry.page->lastUsed = frame_;
     if (entry.shelf) entry.shelf->lastUsed = frame_;
     return entry.region;
 }
@@ -84,7 +102,7 @@ TextureAtlas::Entry TextureAtlas::Insert(glm::ivec2 size, std::function<Bitmap()
     if (size.x * size.y > kLargestSharedArea || size.y > kTallestShared || size.x + 2 > kPageWidth) {
         const int page = AddPage(size.x, size.y);
         Await(page, 0, 0, size, std::move(make));
-        return {{page, {0, 1}, {1, -1}}};
+        return {{page, {0, 1}, {1, -1}}, &pages_.at(page)};
     }
     Shelf& shelf = ShelfFor(size.x + 2, size.y + 2);
     const int x = std::exchange(shelf.filled, shelf.filled + size.x + 2);
@@ -95,7 +113,7 @@ TextureAtlas::Entry TextureAtlas::Insert(glm::ivec2 size, std::function<Bitmap()
     });
     const Vec2 origin(x + 1, shelf.y + 1 + size.y), span(size.x, -size.y);
     const Vec2 pageSize = SizeOf(pages_.at(shelf.page));
-    return {{shelf.page, origin / pageSize, span / pageSize}, &shelf};
+    return {{shelf.page, origin / pageSize, span / pageSize}, &pages_.at(shelf.page), &shelf};
 }
 
 void TextureAtlas::Await(int page, int x, int y, glm::ivec2 size, std::function<Bitmap()> make) {
@@ -130,6 +148,7 @@ TextureAtlas::Shelves::iterator TextureAtlas::FindRoom(int height) {
 }
 
 TextureAtlas::Shelf& TextureAtlas::Replace(Shelves::iterator first, int height) {
+    RenewGeneration();
     const int page = first->page, y = first->y;
     int rows = 0;
     for (; rows < height; first = shelves_.erase(first)) {
@@ -155,6 +174,7 @@ void TextureAtlas::AddSharedPage() {
 }
 
 void TextureAtlas::DropPage(int page) {
+    RenewGeneration();
     pages_.erase(page);
     std::erase(sharedPages_, page);
     std::erase_if(entries_, [&](const auto& entry) { return entry.second.region.page == page; });

@@ -31,6 +31,11 @@ public:
         Bitmap bitmap;
     };
 
+    TextureAtlas();
+    /// Pictures point into it.
+    TextureAtlas(const TextureAtlas&) = delete;
+    TextureAtlas& operator=(const TextureAtlas&) = delete;
+
     void BeginFrame();
     Region Find(const Picture& picture, int level, bool grey);
     /// A white texel; on `preferredPage` when that page has one.
@@ -59,6 +64,7 @@ private:
     using Shelves = std::list<Shelf>;
     struct Entry {
         Region region;
+        Ptr<Page> page;
         /// Empty on a page of its own.
         Ptr<Shelf> shelf;
     };
@@ -79,6 +85,8 @@ private:
     int AddPage(int width, int height);
     void AddSharedPage();
     void DropPage(int page);
+    /// Before entries are removed, so that no picture goes on using the place it had.
+    void RenewGeneration();
 
     std::map<int, Page> pages_;
     std::vector<int> sharedPages_;
@@ -88,6 +96,8 @@ private:
     std::vector<Waiting> uploads_;
     int nextPage_ = 1;
     int64_t frame_ = 1;
+    /// Unique among all atlases, so that a picture's remembered place can never be taken for one in another atlas.
+    uint64_t generation_ = 0;
 };
 
 }  // namespace engine

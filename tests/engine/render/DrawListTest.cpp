@@ -155,6 +155,25 @@ TEST_F(DrawListTest, NewPicturesTakeThePlaceOfIdleOnesOnly) {
     EXPECT_EQ(passing.at(8).rasterized, 2);
 }
 
+// A picture remembers where it was found last, which must never stand for a place in another atlas, even one that
+// came where a dropped one lay.
+TEST_F(DrawListTest, EveryAtlasPlacesAPictureOfItsOwn) {
+    const Square picture, filler;
+    const auto uploadsFor = [](TextureAtlas& atlas, const Square& square) {
+        atlas.Find(square, 0, false);
+        return atlas.TakeUploads().size();
+    };
+    auto other = std::make_unique<DrawList>();
+    EXPECT_EQ(uploadsFor(list_.Atlas(), picture), 2u) << "the white square and the picture";
+    EXPECT_EQ(uploadsFor(other->Atlas(), filler), 2u);
+    EXPECT_EQ(uploadsFor(other->Atlas(), picture), 1u);
+    EXPECT_EQ(uploadsFor(list_.Atlas(), picture), 0u);
+    other.reset();
+    other = std::make_unique<DrawList>();
+    EXPECT_EQ(uploadsFor(other->Atlas(), picture), 2u);
+    EXPECT_EQ(picture.rasterized, 3);
+}
+
 TEST_F(DrawListTest, ANewSpriteIsInTheUploadsOfTheFrameThatFirstDrawsIt) {
     const TempFolder folder;
     std::vector<uint32_t> pixels(8, 0xFF102030);
