@@ -89,6 +89,9 @@ Services::~Services() {
     parts_->store.Flush();
     parts_->records.Flush();
     EndFrame();
+    // What waited for the player's save runs once it has landed, and what that writes is committed as well.
+    parts_->store.WaitForDisk();
+    EndFrame();
     if (g_current != this) return;
     engine::Log::SetExceptionObserver({});
     g_current = nullptr;
@@ -116,10 +119,13 @@ void Services::EndFrame() {
 
 bool Services::Busy() {
     parts_->http.Pump();
-    return parts_->http.Busy();
+    return parts_->http.Busy() || parts_->store.IsWriting() || parts_->records.IsWriting();
 }
 
+// A store's writer wakes this thread when it is done; the network has to be pumped, so it comes last.
 void Services::WaitWhileBusy() {
+    parts_->store.WaitForDisk();
+    parts_->records.WaitForDisk();
     while (Busy()) parts_->http.Pump(kNetworkWaitMilliseconds);
 }
 

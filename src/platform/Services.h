@@ -51,11 +51,12 @@ public:
 
     /// At the start of each frame: moves the network along and delivers the answers that are due.
     void Poll();
-    /// At the end of each frame: commits the frame's writes in one transaction.
+    /// At the end of each frame: hands the frame's writes to the stores' writers, each as one transaction.
     void EndFrame();
-    /// True while a request is on the wire. Moves the network along without delivering anything.
+    /// True while a request is on the wire or a store is writing. Moves the network along without delivering anything.
     bool Busy();
-    /// Blocks until `Busy()` is false. With this before each `Poll`, an answer always takes exactly one frame.
+    /// Blocks until `Busy()` is false. With this before each `Poll`, an answer always takes exactly one frame, and an
+    /// action after a commit runs at the end of the next.
     void WaitWhileBusy();
 
     /// Who draws the sign-in, payment and ad sheets. Without one, those calls fail.

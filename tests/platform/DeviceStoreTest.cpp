@@ -42,9 +42,11 @@ TEST_F(DeviceStoreTest, ReadsItsOwnWritesAtOnceAndKeepsOnlyCommittedOnes) {
         store.SetInt("number", -7);
         store.SetString("gone", "soon");
         EXPECT_EQ(store.GetInt("number"), -7);
-        ASSERT_TRUE(store.Commit());
+        store.Commit();
+        ASSERT_TRUE(store.WaitForDisk());
         store.DeleteKey("gone");
-        ASSERT_TRUE(store.Commit());
+        store.Commit();
+        ASSERT_TRUE(store.WaitForDisk());
         store.SetInt("number", 8);
     }
     const DeviceStore store(file);
@@ -77,6 +79,136 @@ TEST_F(DeviceStoreTest, AFrozenStoreNeverClaimsThatAWriteIsOnTheDisk) {
     EXPECT_FALSE(isSaved);
 }
 
+TEST_F(DeviceStoreTest, AnActionWaitsAtTheFramesEndsUntilEverythingBeforeItIsOnTheDisk) {
+    DeviceStore store(file);
+    std::vector<std::string> ran;
+    store.HoldWriter(true);
+    store.SetString("goods", "1");
+    store.AfterCommit([&] { ran.push_back("after the goods"); });
+    EXPECT_FALSE(store.Commit());
+    // Registered in a frame that writes nothing, and still behind the goods.
+    store.AfterCommit([&] { ran.push_back("after nothing new"); });
+    for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(store.Commit());
+    EXPECT_THAT(ran, IsEmpty());
+    EXPECT_FALSE(DeviceStore(file).HasKey("goods"));
+
+    store.HoldWriter(false);
+    EXPECT_TRUE(store.WaitForDisk());
+    EXPECT_THAT(ran, IsEmpty()) << "only at the end of a frame";
+    EXPECT_TRUE(DeviceStore(file).HasKey("goods"));
+    EXPECT_TRUE(store.Commit());
+    EXPECT_THAT(ran, ElementsAre("after the goods", "after nothing new"));
+
+    // With nothing on its way, the action runs at the end of its own frame.
+    store.AfterCommit([&] { ran.push_back("at once"); });
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(ran.back(), "at once");
+}
+
+TEST_F(DeviceStoreTest, FramesThatWaitForTheWriterLandTogetherWithTheirLatestValues) {
+    DeviceStore store(file);
+    store.SetString("kept", "0");
+    store.SetString("deleted", "0");
+    store.Commit();
+    ASSERT_TRUE(store.WaitForDisk());
+    store.HoldWriter(true);
+    const std::vector<std::vector<std::pair<std::string, std::optional<std::string>>>> frames = {
+        {{"first", "1"}, {"last", "1"}, {"deleted", std::nullopt}},
+        {{"first", "2"}, {"last", "2"}, {"kept", "2"}},
+        {{"first", "3"}, {"deleted", "3"}, {"last", "3"}},
+        {{"deleted", std::nullopt}},
+    };
+    for (const auto& frame : frames) {
+        for (const auto& [key, value] : frame) value ? store.SetString(key, *value) : store.DeleteKey(key);
+        store.Commit();
+        const DeviceStore disk(file);
+        EXPECT_THAT(disk.Keys(), ElementsAre("deleted", "kept")) << "nothing lands while the writer is held";
+    }
+    store.HoldWriter(false);
+    ASSERT_TRUE(store.WaitForDisk());
+    const DeviceStore disk(file);
+    EXPECT_THAT(disk.Keys(), ElementsAre("first", "kept", "last"));
+    EXPECT_EQ(disk.GetString("first") + disk.GetString("kept") + disk.GetString("last"), "323");
+}
+
+TEST_F(DeviceStoreTest, AFailureOnTheWriterIsReportedOnceAndRetriedWithTheLatestValues) {
+    DeviceStore store(file);
+    std::vector<std::string> reasons;
+    bool saved = false;
+    store.SetCommitFailedHandler([&](const std::string& reason) { reasons.push_back(reason); });
+    store.SetString("changed", "good");
+    store.SetString("deleted", "good");
+    store.Commit();
+    ASSERT_TRUE(store.WaitForDisk());
+
+    store.SetDiskFull(true);
+    store.SetString("changed", "1");
+    store.SetString("untouched", "1");
+    store.SetString("deleted", "1");
+    store.AfterCommit([&] { saved = true; });
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        store.Flush();
+        EXPECT_FALSE(store.Commit());
+        EXPECT_FALSE(store.WaitForDisk());
+    }
+    EXPECT_FALSE(store.Commit()) << "the last failure, seen";
+    EXPECT_THAT(reasons, ElementsAre(HasSubstr("full")));
+    EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
+    EXPECT_EQ(DeviceStore(file).GetString("changed"), "good");
+
+    store.SetDiskFull(false);
+    store.SetString("changed", "2");
+    store.DeleteKey("deleted");
+    for (int frame = 0; frame < 100 && !saved; ++frame) {
+        store.Commit();
+        store.WaitForDisk();
+    }
+    EXPECT_TRUE(saved);
+    {
+        const DeviceStore disk(file);
+        EXPECT_THAT(disk.Keys(), ElementsAre("changed", "untouched"));
+        EXPECT_EQ(disk.GetString("changed") + disk.GetString("untouched"), "21");
+    }
+
+    // A success ends the failure, so the next one is told again.
+    store.SetDiskFull(true);
+    store.SetInt("changed", 3);
+    store.Commit();
+    store.WaitForDisk();
+    store.Commit();
+    EXPECT_EQ(reasons.size(), 2u);
+    EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
+}
+
+TEST_F(DeviceStoreTest, TheEndOfTheStoreLeavesEveryCommittedFrameOnTheDisk) {
+    {
+        DeviceStore store(file);
+        store.HoldWriter(true);
+        store.SetString("first", "1");
+        store.Commit();
+        store.SetString("second", "2");
+        store.Commit();
+        store.SetString("uncommitted", "3");
+    }
+    EXPECT_THAT(DeviceStore(file).Keys(), ElementsAre("first", "second"));
+}
+
+TEST_F(DeviceStoreTest, FreezingForgetsTheFramesThatHaveNotBegun) {
+    {
+        DeviceStore store(file);
+        store.SetString("good", "1");
+        store.Commit();
+        store.WaitForDisk();
+        store.HoldWriter(true);
+        store.SetString("half", "1");
+        store.Commit();
+        store.Freeze();
+        store.HoldWriter(false);
+        EXPECT_FALSE(store.WaitForDisk());
+    }
+    EXPECT_THAT(DeviceStore(file).Keys(), ElementsAre("good"));
+}
+
 TEST_F(DeviceStoreTest, ASharedFolderIsRefusedRatherThanMadePrivate) {
     const fs::perms shared = fs::perms::all | fs::perms::sticky_bit;
     fs::permissions(folder.Path(), shared);
@@ -96,7 +228,10 @@ TEST_F(DeviceStoreTest, AKillLeavesAWholeFrame) {
                 store.SetString("bulk", std::string(100'000, 'a' + frame % 26));
                 store.SetInt("last", frame);
                 store.Commit();
-                if (frame == 0) close(started[1]);
+                if (frame == 0) {
+                    store.WaitForDisk();
+                    close(started[1]);
+                }
             }
         }
         close(started[1]);
@@ -130,7 +265,8 @@ TEST_F(DeviceStoreTest, EachDamagedFileIsSetAsideUnchangedAndReported) {
         EXPECT_THAT(store.Keys(), IsEmpty());
         EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(HasSubstr("damaged")));
         store.SetInt("fresh", 1);
-        EXPECT_TRUE(store.Commit());
+        store.Commit();
+        EXPECT_TRUE(store.WaitForDisk());
         setAside.push_back(store.DamagedFile());
     }
     for (std::size_t i = 0; i < damaged.size(); ++i) EXPECT_TRUE(Contents(setAside[i]) == damaged[i]) << setAside[i];
@@ -149,7 +285,8 @@ TEST_F(DeviceStoreTest, AnotherProgramsDatabaseIsSetAsideAndWhatIsNoFileIsNamed)
                     ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr("table store has no column key"))));
         EXPECT_TRUE(Contents(store.DamagedFile()) == bytes);
         store.SetInt("fresh", 1);
-        EXPECT_TRUE(store.Commit());
+        store.Commit();
+        EXPECT_TRUE(store.WaitForDisk());
     }
     EXPECT_EQ(DeviceStore(file).GetInt("fresh"), 1);
 
@@ -172,6 +309,7 @@ TEST_F(DeviceStoreTest, AFullDiskIsReportedOnceKeepsTheLastSaveAndIsRetried) {
     store.SetCommitFailedHandler([&](const std::string&) { ++reports; });
     store.SetString("save", "good");
     store.Commit();
+    store.WaitForDisk();
 
     rlimit before{};
     getrlimit(RLIMIT_FSIZE, &before);
@@ -180,7 +318,10 @@ TEST_F(DeviceStoreTest, AFullDiskIsReportedOnceKeepsTheLastSaveAndIsRetried) {
     setrlimit(RLIMIT_FSIZE, &tight);
     store.SetString("save", std::string(2'000'000, 'x'));
     store.AfterCommit([&] { saved = true; });
-    for (int frame = 0; frame < 200; ++frame) EXPECT_FALSE(store.Commit());
+    for (int frame = 0; frame < 200; ++frame) {
+        EXPECT_FALSE(store.Commit());
+        store.WaitForDisk();
+    }
     setrlimit(RLIMIT_FSIZE, &before);
 
     EXPECT_EQ(reports, 1);
@@ -188,7 +329,10 @@ TEST_F(DeviceStoreTest, AFullDiskIsReportedOnceKeepsTheLastSaveAndIsRetried) {
     EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
     EXPECT_EQ(DeviceStore(file).GetString("save"), "good");
 
-    for (int frame = 0; frame < 200; ++frame) store.Commit();
+    for (int frame = 0; frame < 200; ++frame) {
+        store.Commit();
+        store.WaitForDisk();
+    }
     EXPECT_TRUE(saved);
     EXPECT_EQ(DeviceStore(file).GetString("save").size(), 2'000'000u);
 }

@@ -1,10 +1,13 @@
 #include "platform/storage/DeviceStore.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <utility>
 
 #include "engine/base/Log.h"
 #include "platform/Services.h"
+#include "platform/storage/StoreWriter.h"
 #include "sqlite/Database.h"
 
 namespace platform {
@@ -15,13 +18,16 @@ constexpr int kFramesBetweenRetries = 60;
 
 }  // namespace
 
-DeviceStore::DeviceStore(const std::filesystem::path& file)
-    : database_(std::make_unique<sqlite::Database>(file, kSchema)), damagedFile_(database_->DamagedFile()) {
+// The reads happen here, before the writer's thread starts: from then on the connection is the writer's alone.
+DeviceStore::DeviceStore(const std::filesystem::path& file) {
+    auto database = std::make_unique<sqlite::Database>(file, kSchema);
+    damagedFile_ = database->DamagedFile();
     if (!damagedFile_.empty()) {
         engine::Log::Error(file.filename().string() + " was damaged and has been kept as " + damagedFile_.string() +
-                           " (" + database_->Damage() + ")");
+                           " (" + database->Damage() + ")");
     }
-    for (auto row = database_->Query("SELECT key, value FROM store"); row.Next();) values_[row.Text(0)] = row.Text(1);
+    for (auto row = database->Query("SELECT key, value FROM store"); row.Next();) values_[row.Text(0)] = row.Text(1);
+    writer_ = std::make_unique<StoreWriter>(std::move(database));
 }
 
 DeviceStore::~DeviceStore() = default;
@@ -84,6 +90,8 @@ void DeviceStore::Wipe() {
 void DeviceStore::Freeze() {
     pendingKeys_.clear();
     afterCommit_.clear();
+    afterLanding_.clear();
+    writer_->DropWaiting();
     frozen_ = true;
 }
 
@@ -96,34 +104,54 @@ void DeviceStore::AfterCommit(std::function<void()> action) {
 }
 
 bool DeviceStore::Commit() {
-    if (framesUntilRetry_ > 0) {
+    if (frozen_) return false;
+    StoreWriter::News news = writer_->TakeNews();
+    if (news.landed > landed_) {
+        landed_ = news.landed;
+        failing_ = false;
+    }
+    if (news.failure) {
+        pendingKeys_.merge(news.failedKeys);
+        OnCommitFailed(*news.failure);
+    } else if (framesUntilRetry_ > 0) {
         --framesUntilRetry_;
-        return false;
+    } else {
+        HandOver();
     }
-    try {
-        WritePending();
-    } catch (const std::exception& error) {
-        OnCommitFailed(error.what());
-        return false;
-    }
-    failing_ = false;
-    for (const auto& action : std::exchange(afterCommit_, {})) engine::RunLogged(action);
-    return true;
+    RunLandedActions();
+    return pendingKeys_.empty() && landed_ == handed_;
 }
 
-void DeviceStore::WritePending() {
-    if (pendingKeys_.empty()) return;
-    database_->Transaction([this] {
-        for (const std::string& key : pendingKeys_) {
-            if (HasKey(key)) {
-                database_->Run("INSERT OR REPLACE INTO store (key, value) VALUES (?, ?)", key, values_.at(key));
-            } else {
-                database_->Run("DELETE FROM store WHERE key = ?", key);
-            }
-        }
-        if (diskFull_) throw std::runtime_error("database or disk is full");
-    });
-    pendingKeys_.clear();
+// What is pending now is written with the values it has now, so a key whose batch failed takes its latest one.
+void DeviceStore::HandOver() {
+    if (!pendingKeys_.empty()) {
+        StoreWriter::Writes writes;
+        for (const std::string& key : pendingKeys_) writes.emplace(key, Find(key));
+        handed_ = writer_->Hand(std::move(writes), diskFull_);
+        pendingKeys_.clear();
+    }
+    for (auto& action : std::exchange(afterCommit_, {})) afterLanding_.push_back({handed_, std::move(action)});
+}
+
+void DeviceStore::RunLandedActions() {
+    const auto firstWaiting =
+        std::ranges::find_if(afterLanding_, [this](const LandingAction& waiting) { return waiting.batch > landed_; });
+    std::vector<LandingAction> due(std::make_move_iterator(afterLanding_.begin()),
+                                   std::make_move_iterator(firstWaiting));
+    afterLanding_.erase(afterLanding_.begin(), firstWaiting);
+    for (const LandingAction& landed : due) engine::RunLogged(landed.action);
+}
+
+bool DeviceStore::IsWriting() const {
+    return writer_->IsBusy();
+}
+
+bool DeviceStore::WaitForDisk() {
+    return writer_->WaitUntilIdle();
+}
+
+void DeviceStore::HoldWriter(bool held) {
+    writer_->Hold(held);
 }
 
 void DeviceStore::SetCommitFailedHandler(std::function<void(const std::string&)> handler) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -9,18 +10,19 @@
 #include <string>
 #include <vector>
 
-namespace sqlite {
-class Database;
-}
-
 namespace platform {
 
+class StoreWriter;
+
 /// The device's persistent key-value store. It reads its own writes at once and commits all the writes of a frame
-/// in one transaction, so a kill never lands in the middle of an action.
+/// in one transaction, so a kill never lands in the middle of an action. The transactions run on the writer's thread,
+/// so the frame does not wait for the disk; the memory stays the one truth that the game reads.
 class DeviceStore {
 public:
     /// A damaged file is set aside and the store starts empty. Throws when the file cannot be opened at all.
     explicit DeviceStore(const std::filesystem::path& file);
+    /// Waits for the writer, and commits on this thread the frames that it had not begun, so that the next start
+    /// finds them on the disk. Writes made since the last `Commit` are dropped.
     ~DeviceStore();
 
     /// The store of `Services::Current()`.
@@ -41,16 +43,18 @@ public:
     /// the way out must not bring half a player back.
     void Wipe();
     bool IsWiped() const { return wiped_; }
-    /// Forgets what is not yet committed and ignores all later writes of this run, so that the disk keeps the last
-    /// good save.
+    /// Forgets what has not begun to be committed and ignores all later writes of this run, so that the disk keeps
+    /// the last good save. A frame already being written still lands whole.
     void Freeze();
 
     /// Asks for the writes to reach the disk at the end of this frame, even while a failed commit is backing off.
     void Flush();
-    /// Runs `action` once everything written so far is on the disk, which in a frozen store is never.
+    /// Runs `action` at the end of a frame once everything written so far is on the disk, which in a frozen store is
+    /// never.
     void AfterCommit(std::function<void()> action);
-    /// The end of a frame. A failure leaves the last good save on the disk and the writes pending; they are tried
-    /// again a little later. Returns whether nothing is left pending.
+    /// The end of a frame: hands its writes to the writer as one transaction, and runs the actions whose writes have
+    /// landed. A failure leaves the last good save on the disk and the failed keys pending; they are tried again a
+    /// little later with their latest values. Returns whether everything written so far is on the disk.
     bool Commit();
 
     /// Told the reason when commits begin to fail, and not again until one has succeeded.
@@ -59,22 +63,41 @@ public:
     const std::filesystem::path& DamagedFile() const { return damagedFile_; }
     /// For tests: makes commits fail as on a full disk.
     void SetDiskFull(bool full) { diskFull_ = full; }
+    /// True while the writer has a frame to write. Its news reaches the game at the next `Commit`.
+    bool IsWriting() const;
+    /// For tests and the driver, which read the file or expect an action a frame later: blocks until the writer has
+    /// done with every frame handed to it. Returns whether all of them are on the disk.
+    bool WaitForDisk();
+    /// For tests: keeps the writer from beginning another transaction until released.
+    void HoldWriter(bool held);
 
 private:
-    void WritePending();
+    struct LandingAction {
+        /// The batch whose landing puts everything written before the action on the disk.
+        std::uint64_t batch = 0;
+        std::function<void()> action;
+    };
+
+    void HandOver();
+    void RunLandedActions();
     void OnCommitFailed(const std::string& reason);
 
-    std::unique_ptr<sqlite::Database> database_;
     std::filesystem::path damagedFile_;
     std::map<std::string, std::string> values_;
     std::set<std::string> pendingKeys_;
+    /// Registered since the last hand-over, so not yet tied to a batch.
     std::vector<std::function<void()>> afterCommit_;
+    std::vector<LandingAction> afterLanding_;
+    std::uint64_t handed_ = 0;
+    std::uint64_t landed_ = 0;
     std::function<void(const std::string&)> commitFailedHandler_;
     int framesUntilRetry_ = 0;
     bool failing_ = false;
     bool wiped_ = false;
     bool frozen_ = false;
     bool diskFull_ = false;
+    /// Last, so that its thread is done before anything above goes.
+    std::unique_ptr<StoreWriter> writer_;
 };
 
 }  // namespace platform

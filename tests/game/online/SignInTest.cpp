@@ -23,7 +23,8 @@ protected:
         Play().KillAndRestart({}, [&] {
             platform::DeviceStore store(options_.dataFolder / "store.sqlite");
             for (const auto& [key, text] : changes) text ? store.SetString(key, *text) : store.DeleteKey(key);
-            ASSERT_TRUE(store.Commit());
+            store.Commit();
+            ASSERT_TRUE(store.WaitForDisk());
         });
     }
     void KillAndStore(const std::string& key, const std::optional<std::string>& text) { KillAndStore({{key, text}}); }
@@ -283,7 +284,8 @@ TEST_F(SignInTest, PlayingOnReplacesOnlyTheUnreadablePartsAndRestoresTheAccounts
     Play().KillAndRestart({}, [&] {
         platform::DeviceStore store(options_.dataFolder / "store.sqlite");
         store.SetString("UserData", olderUser);
-        ASSERT_TRUE(store.Commit());
+        store.Commit();
+        ASSERT_TRUE(store.WaitForDisk());
         sqlite::Database backend(options_.dataFolder / "backend.sqlite", "");
         backend.Run("UPDATE saves SET version = ? WHERE key = 'User'", user + 50);
         backend.Run("UPDATE saves SET value = 'junk', version = ? WHERE key = 'Board'", board + 50);

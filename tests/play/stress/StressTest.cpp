@@ -173,6 +173,8 @@ private:
     }
 
     void AfterFrame() {
+        // The next life goes on from the books of the last frame that it finds on the disk.
+        platform::Services::Current().WaitWhileBusy();
         ++frames_;
         std::vector<std::string> errors = Log::TakeErrors();
         // Declining an account sheet or a store sheet is logged, but is nobody's fault.
