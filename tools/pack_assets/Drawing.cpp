@@ -71,10 +71,8 @@ std::string Drawing::Render() const {
     const engine::GObjectPtr<RsvgHandle> svg(rsvg_handle_new_from_file(file_.c_str(), &error));
     if (!svg) Fail(error);
 
-    const float columns = std::max(1.0f, std::round(width * density)),
-                rows = std::max(1.0f, std::round(height * density));
-    const engine::CairoSurface surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(columns), static_cast<int>(rows)));
+    const auto [columns, rows] = Texels();
+    const engine::CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns, rows));
     const engine::CairoContext cairo(cairo_create(surface.get()));
     cairo_scale(cairo.get(), columns / width, rows / height);
     const RsvgRectangle viewport{0, 0, width, height};
@@ -83,7 +81,12 @@ std::string Drawing::Render() const {
     cairo_surface_flush(surface.get());
     const auto* const pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface.get()));
     if (!pixels) Fail(nullptr);
-    return engine::PixelFile::Pack(static_cast<int>(columns), {pixels, static_cast<size_t>(columns * rows)});
+    return engine::PixelFile::Pack(columns, {pixels, static_cast<size_t>(columns) * rows});
+}
+
+std::array<int, 2> Drawing::Texels() const {
+    return {static_cast<int>(std::max(1.0f, std::round(width * density))),
+            static_cast<int>(std::max(1.0f, std::round(height * density)))};
 }
 
 std::set<Path> Drawing::Sources() const {

@@ -15,6 +15,8 @@ public:
 
     /// The bytes of its PixelFile.
     std::string Render() const;
+    /// The width and height of its PixelFile.
+    std::array<int, 2> Texels() const;
     /// Its own file, and those that it embeds at any depth: an `<image>` may name another SVG of the same folder.
     std::set<Path> Sources() const;
 

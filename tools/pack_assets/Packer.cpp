@@ -75,9 +75,10 @@ void Packer::PlanPictures() {
         jobs_.push_back({source, packed, [=](const Path& output) {
                              const Drawing drawing(source);
                              if (!IsUpToDate(output, drawing.Sources())) Write(output, drawing.Render());
-                             return fmt::format("sprite|{}|{}|{}|{}|{}|{}|{}\n", address.string(), packed.string(),
+                             return fmt::format("sprite|{}|{}|{}|{}|{}|{}|{}|{}\n", address.string(), packed.string(),
                                                 SpriteLabel(*address.begin()), drawing.width, drawing.height,
-                                                drawing.density, fmt::join(drawing.slices, "|"));
+                                                drawing.density, fmt::join(drawing.slices, "|"),
+                                                fmt::join(drawing.Texels(), "|"));
                          }});
     }
 }

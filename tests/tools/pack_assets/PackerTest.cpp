@@ -33,7 +33,7 @@ TEST_F(PackerTest, APictureIsDrawnOnceAndGoesWithItsSource) {
     std::filesystem::last_write_time(source, std::filesystem::last_write_time(source) - std::chrono::hours(1));
     ASSERT_THAT(Pack(), testing::IsEmpty());
     EXPECT_THAT(Read(assets_ / "catalogue.txt"),
-                HasSubstr("Shop/panel.png|art/Shop/panel.pixels|sprites_shopbanner|40|20|1.5|1|2|3|4"));
+                HasSubstr("Shop/panel.png|art/Shop/panel.pixels|sprites_shopbanner|40|20|1.5|1|2|3|4|60|30\n"));
     EXPECT_EQ(engine::PixelFile::Read(packed).pixels, std::vector<uint32_t>(60 * 30, 0xFFFF0000));
 
     Write(packed, "untouched");
