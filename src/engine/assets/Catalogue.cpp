@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "engine/base/TextFile.h"
 #include "engine/scene/Engine.h"
 
@@ -15,6 +17,13 @@ std::vector<Fields> Rows(std::string_view text) {
     std::vector<Fields> rows;
     for (const std::string_view line : ContentLines(text)) rows.push_back(SplitFields(line, '|'));
     return rows;
+}
+
+/// 0 when the field does not start with one.
+int WholeNumber(std::string_view field) {
+    int number = 0;
+    std::from_chars(field.data(), field.data() + field.size(), number);
+    return number;
 }
 
 const AssetLocation& AddLocation(Catalogue& catalogue, const Fields& row, AssetType type) {
@@ -31,6 +40,8 @@ void AddSprite(Catalogue& catalogue, const Fields& row) {
     picture.size = {number(4), number(5)};
     picture.density = number(6);
     picture.border = {number(7), number(8), number(9), number(10)};
+    // A catalogue from before the packer listed them leaves the size in texels unknown.
+    if (row.size() > 12) picture.texels = {WholeNumber(row[11]), WholeNumber(row[12])};
     catalogue.namedSprites.try_emplace(picture.name, picture);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/Catalogue.h"
 #include "engine/base/Log.h"
 #include "engine/base/PixelFile.h"
@@ -13,9 +15,13 @@ namespace {
 constexpr float kMostTexelsPerPixel = 1.9f;
 constexpr int kCoarsestLevel = 3;
 
-/// Throws when the file is missing or damaged.
-Bitmap Unpack(const std::filesystem::path& file, int level) {
+/// Throws when the file is missing or damaged, or is not of the expected size in texels (0 for any).
+Bitmap Unpack(const std::filesystem::path& file, int level, glm::ivec2 expected = {0, 0}) {
     PixelFile packed = PixelFile::Read(file);
+    if (expected != glm::ivec2(0) && expected != glm::ivec2(packed.width, packed.height)) {
+        throw std::runtime_error(fmt::format("The picture {} is {} x {} texels, not {} x {} as the catalogue says",
+                                             file.string(), packed.width, packed.height, expected.x, expected.y));
+    }
     Bitmap bitmap;
     bitmap.width = packed.width;
     bitmap.height = packed.height;
@@ -43,10 +49,15 @@ Bitmap SpritePicture::Rasterize(int level) const {
 Picture::Later SpritePicture::RasterizeLater(int level) const {
     Later later{{1, 1}, [] { return Bitmap(1, 1); }};
     RunLogged([&] {
-        const PixelFile header = PixelFile::ReadSize(file);
-        glm::ivec2 size(header.width, header.height);
+        // The catalogue's size spares the game's thread a read of the file, which may be cold on the disk.
+        const glm::ivec2 listed = texels.x > 0 && texels.y > 0 ? texels : glm::ivec2(0);
+        glm::ivec2 size = listed;
+        if (listed == glm::ivec2(0)) {
+            const PixelFile header = PixelFile::ReadSize(file);
+            size = {header.width, header.height};
+        }
         for (int step = 0; step < level; ++step) size = (size + 1) / 2;
-        later = {size, [file = file, level] { return Unpack(file, level); }};
+        later = {size, [file = file, level, listed] { return Unpack(file, level, listed); }};
     });
     return later;
 }

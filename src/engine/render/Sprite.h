@@ -28,6 +28,9 @@ public:
     SpriteBorder border;
     /// Pixels of the file for each logical pixel.
     float density = 1;
+    /// The file's width and height as the catalogue lists them, so that a place is made without opening it; 0 when
+    /// unknown, and then its header is read.
+    glm::ivec2 texels{0, 0};
 };
 
 /// A cheap handle to a picture of the catalogue, passed by value. It may be empty; an empty one has no name and no

@@ -1,5 +1,7 @@
 #include "engine/assets/Assets.h"
 
+#include "engine/assets/Catalogue.h"
+#include "engine/base/PixelFile.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -30,6 +32,16 @@ TEST_F(AssetsTest, PackedPicturesAreFoundByAddressNameAndLabel) {
 
     EXPECT_FALSE(Sprite::Named("no_such_picture"));
     EXPECT_THAT(Assets::MissingSprites(), testing::ElementsAre("no_such_picture"));
+}
+
+// The game makes a picture's place from the catalogue's size alone, so the packer must list what it wrote.
+TEST_F(AssetsTest, EveryPackedPictureHasTheSizeInTexelsThatTheCatalogueLists) {
+    const Catalogue::ByName<SpritePicture>& sprites = Catalogue::Current().sprites;
+    ASSERT_GT(sprites.size(), 100u);
+    for (const auto& [address, picture] : sprites) {
+        const PixelFile header = PixelFile::ReadSize(picture.file);
+        EXPECT_EQ(std::pair(picture.texels.x, picture.texels.y), std::pair(header.width, header.height)) << address;
+    }
 }
 
 TEST_F(AssetsTest, EveryFontHasItsPlainAndOutlineMaterials) {

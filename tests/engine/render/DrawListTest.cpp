@@ -180,41 +180,58 @@ TEST_F(DrawListTest, ANewSpriteIsInTheUploadsOfTheFrameThatFirstDrawsIt) {
     pixels.back() = 0xFFFFFFFF;
     const std::string packed = PixelFile::Pack(4, pixels);
     std::deque<SpritePicture> pictures;
-    const auto pictureOf = [&](std::string name, const std::string& bytes) -> const SpritePicture& {
+    const auto pictureOf = [&](std::string name, const std::string& bytes,
+                               glm::ivec2 texels = {0, 0}) -> const SpritePicture& {
         SpritePicture& picture = pictures.emplace_back();
         picture.file = folder.Path() / name;
         picture.size = {4, 2};
-        std::ofstream(picture.file, std::ios::binary) << bytes;
+        picture.texels = texels;
+        if (!bytes.empty()) std::ofstream(picture.file, std::ios::binary) << bytes;
         return picture;
     };
     const SpritePicture &sound = pictureOf("sound", packed), &halved = pictureOf("halved", packed),
                         &cut = pictureOf("cut", packed.substr(0, packed.size() - 3)),
                         &foreign = pictureOf("foreign", "\x89PNG\r\n\x1a\n");
     const SpritePicture missing;
+    // Pictures of the catalogue, which lists their size in texels.
+    const SpritePicture &listed = pictureOf("listed", packed, {4, 2}),
+                        &listedCut = pictureOf("listed_cut", packed.substr(0, packed.size() - 3), {4, 2}),
+                        &listedMissing = pictureOf("listed_missing", "", {4, 2}),
+                        &listedOtherSize = pictureOf("listed_other_size", packed, {2, 4});
 
     TextureAtlas& atlas = list_.Atlas();
-    for (const auto& [picture, level] :
-         {std::pair{&sound, 0}, {&sound, 0}, {&halved, 1}, {&cut, 0}, {&missing, 0}, {&foreign, 0}}) {
-        atlas.Find(*picture, level, false);
-    }
+    const std::pair<const SpritePicture*, int> drawn[] = {
+        {&sound, 0},   {&sound, 0},  {&halved, 1},    {&cut, 0},           {&missing, 0},
+        {&foreign, 0}, {&listed, 1}, {&listedCut, 0}, {&listedMissing, 0}, {&listedOtherSize, 0}};
+    for (const auto& [picture, level] : drawn) atlas.Find(*picture, level, false);
     atlas.Find(sound, 0, true);
     const std::vector<TextureAtlas::Upload> uploads = atlas.TakeUploads();
-    ASSERT_EQ(uploads.size(), 7u) << "the white square, then each picture once";
+    ASSERT_EQ(uploads.size(), 11u) << "the white square, then each picture once";
     const auto expected = [&](const SpritePicture& picture, int level, bool grey) {
         Bitmap bitmap = picture.Rasterize(level);
         return (grey ? bitmap.Greyed() : bitmap).Extruded().pixels;
     };
     EXPECT_EQ(uploads[1].bitmap.pixels, expected(sound, 0, false));
     EXPECT_EQ(uploads[2].bitmap.pixels, expected(halved, 1, false));
-    EXPECT_EQ(uploads[6].bitmap.pixels, expected(sound, 0, true));
+    EXPECT_EQ(uploads[6].bitmap.pixels, expected(halved, 1, false));
+    EXPECT_EQ(uploads.back().bitmap.pixels, expected(sound, 0, true));
     // A damaged file keeps the place that its header asked for, left clear, and says why.
     EXPECT_EQ(uploads[3].bitmap.pixels, std::vector<uint32_t>(6 * 4, 0));
     // One that is missing, or no picture at all, is refused before any place is made for it.
     EXPECT_EQ(uploads[4].bitmap.width, 3);
     EXPECT_EQ(uploads[5].bitmap.width, 3);
+    // The catalogue's size is trusted without the file: one that is damaged, missing or of another size keeps its
+    // place, left clear.
+    for (const auto& [index, width] : {std::pair{7, 6}, {8, 6}, {9, 4}}) {
+        EXPECT_EQ(uploads.at(index).bitmap.width, width) << index;
+        EXPECT_EQ(uploads.at(index).bitmap.pixels, std::vector<uint32_t>(6 * 4, 0)) << index;
+    }
     EXPECT_THAT(Log::TakeErrors(),
                 UnorderedElementsAre(HasSubstr("picture " + cut.file.string()), HasSubstr("Cannot read the picture"),
-                                     HasSubstr("picture " + foreign.file.string())));
+                                     HasSubstr("picture " + foreign.file.string()),
+                                     HasSubstr("picture " + listedCut.file.string()),
+                                     HasSubstr("picture " + listedMissing.file.string()),
+                                     HasSubstr("picture " + listedOtherSize.file.string() + " is 4 x 2")));
     EXPECT_THAT(atlas.TakeUploads(), testing::IsEmpty());
 }
 
