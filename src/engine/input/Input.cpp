@@ -38,6 +38,8 @@ public:
     std::deque<Event> queue;
     Vec2 position;
     bool down = false, up = false, held = false, multiTouch = true;
+    /// This frame handed nothing on to the handlers and had no touch.
+    bool idle = true;
     float wheel = 0;
     std::vector<std::string> keys;
     std::set<std::string, std::less<>> heldKeys;
@@ -53,6 +55,7 @@ private:
         // The release of a press may never come once another window has the focus.
         const bool hasFocus = Engine::Current().HasFocus();
         if (std::exchange(hadFocus_, hasFocus) && !hasFocus) queue.push_back({Event::Type::Cancel});
+        idle = true;
         if (queue.empty() && !held && pinchBacklog_ == 0) return;
 
         TakePointerEvents();
@@ -61,6 +64,8 @@ private:
         } else {
             AddPinchTouches();
         }
+        // A pointer that only hovers reaches no handler.
+        idle = touches.empty() && keys.empty() && typed_.empty() && wheel == 0;
         Dispatch(position != before);
     }
 
@@ -168,6 +173,10 @@ void Input::FeedText(std::string_view text) {
 
 bool Input::HasQueuedEvents() {
     return !State().queue.empty();
+}
+
+bool Input::IsIdleFrame() {
+    return State().idle;
 }
 
 Vec2 Input::PointerPosition() {

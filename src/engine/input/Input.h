@@ -46,6 +46,8 @@ public:
     static Vec2 PointerPosition();
     static bool KeyDown(std::string_view key);
     static bool KeyHeld(std::string_view key);
+    /// Whether this frame handled no input: no touch (a held pointer or a pinch under way), key, text or wheel.
+    static bool IsIdleFrame();
 
     /// The pressed pointer is one touch, up to and including the frame of its release. While multi-touch is on, a
     /// turn of the wheel is a pinch of two touches that lasts a few frames.

@@ -259,6 +259,30 @@ TEST_F(PointerTest, ThePointerIsOneTouchAndTheWheelAPinch) {
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+TEST_F(PointerTest, AFrameIsIdleOnlyWhenItHandlesNoInputAtAll) {
+    RunFrame();
+    EXPECT_TRUE(Input::IsIdleFrame());
+    Press(kSpot);
+    EXPECT_FALSE(Input::IsIdleFrame());
+    RunFrame();
+    EXPECT_FALSE(Input::IsIdleFrame()) << "held";
+    Release();
+    EXPECT_FALSE(Input::IsIdleFrame());
+    Input::FeedPointerMove(kSpot + 50.0f);
+    RunFrame();
+    EXPECT_TRUE(Input::IsIdleFrame()) << "hovering";
+
+    Input::FeedKey("F1");
+    RunFrame();
+    EXPECT_FALSE(Input::IsIdleFrame());
+    Input::FeedWheel(1);
+    RunFrame();
+    RunFrame();
+    EXPECT_FALSE(Input::IsIdleFrame()) << "pinching";
+    RunFor(1);
+    EXPECT_TRUE(Input::IsIdleFrame());
+}
+
 TEST_F(PointerTest, AnInputFieldEditsWholeCharactersOnlyWhileSelected) {
     Node& node = AddBox(canvas_, "Field", kSpot, kBox);
     InputField& field = node.Add<InputField>();
