@@ -1,7 +1,9 @@
 #include "game/online/ServerManager.h"
 
+#include "engine/input/Input.h"
 #include "game/boot/AppInstance.h"
 #include "game/core/Debug.h"
+#include "game/core/Lookup.h"
 #include "game/core/scene/CSceneManager.h"
 #include "game/online/AdjustManager.h"
 #include "game/online/FirebaseManager.h"
@@ -17,6 +19,10 @@
 
 namespace game {
 namespace {
+
+/// The longest that a routine upload waits for a frame without input, in seconds of frames, so that a player who
+/// never stops still uploads.
+constexpr double kLongestUploadWait = 1;
 
 bool IsUnknownUser(int httpCode, int errorCode) {
     return httpCode == 400 && errorCode == 11003;
@@ -45,6 +51,20 @@ void SendSignInStep(ServerComponent request, FailureAction onAborted = OnStepAbo
 void Send(ServerComponent request, const Action& onAborted) {
     if (onAborted) request._abortAction = [onAborted](int, int) { onAborted(); };
     request.OnEvent();
+}
+
+/// Sends once the device holds all that has been written so far.
+void SendAfterCommit(ServerComponent request, const Action& onAborted) {
+    platform::DeviceStore::Current().AfterCommit([request = std::move(request), onAborted] {
+        // The last commit comes after the engine has gone, and with it the queue.
+        if (Pellwick::Server::ServerConnectHelper::Instance()) Send(request, onAborted);
+    });
+}
+
+/// Its success lets a commit that is backing off try again at once.
+ServerComponent RoutineUpload(const ServerManager::SaveTypes& parts) {
+    return game::Server_UpdateSaveData([](const BaseResponse&) { platform::DeviceStore::Current().Flush(); }, {}, parts,
+                                       SaveTexts::Stored);
 }
 
 void StoreAccount(const GetAccountResponse& res) {
@@ -167,22 +187,44 @@ void ServerManager::UpdateSaveData(const SaveTypes& eTypeList) {
     const auto player = InfoManager::Instance();
     if (!player->IsSaveSynced()) return;
     for (const ServerSaveType type : eTypeList) player->DataVersion->UpdateDataVersion(type);
-    Server_UpdateSaveData([](const BaseResponse&) { platform::DeviceStore::Current().Flush(); }, {}, eTypeList);
+    if (m_waitingUpload.empty()) m_waitingSince = Time::Now();
+    SaveTypes joined;
+    for (const ServerSaveType type : player->ServerSaveTypeAllList) {
+        if (ListContains(m_waitingUpload, type) || ListContains(eTypeList, type)) joined.push_back(type);
+    }
+    m_waitingUpload = std::move(joined);
+    if (!std::exchange(m_isUploadWaiting, true)) WaitForCommitToUpload();
 }
 
-// The body is taken now, but leaves only once the device holds all that it says: the backend must never have what a
-// failed commit and a kill take from the device, such as a purchase's goods without the mark that they were paid.
+void ServerManager::WaitForCommitToUpload() {
+    platform::DeviceStore::Current().AfterCommit(WhileAlive(this, &ServerManager::OnCommitWhileUploadWaits));
+}
+
+// Right after a commit the device holds everything that the body is built from. A frame that handled input waits,
+// since building the body would lengthen the frames that answer the player, but quitting does not.
+void ServerManager::OnCommitWhileUploadWaits() {
+    const bool mayWait =
+        !Input::IsIdleFrame() && !Engine::Current().HasQuit() && Time::Now() - m_waitingSince < kLongestUploadWait;
+    if (!m_waitingUpload.empty() && mayWait) return WaitForCommitToUpload();
+    m_isUploadWaiting = false;
+    if (m_waitingUpload.empty() || !Pellwick::Server::ServerConnectHelper::Instance()) return;
+    Send(RoutineUpload(std::exchange(m_waitingUpload, {})), {});
+}
+
+// An upload leaves only once the device holds all that it says: the backend must never have what a failed commit and a
+// kill take from the device, such as a purchase's goods without the mark that they were paid. This body is taken now
+// and sent after the frame's commit; a routine upload's is built right after a commit. A routine one that still waits
+// goes first, built now too, so that it never lands after this one with older parts.
 void ServerManager::Server_UpdateSaveData(SuccessAction<> pSuccessAction, FailureAction pFailureAction,
                                           const SaveTypes& SaveDataKey, Action abortAction) {
-    if (InfoManager::Instance()->IsSaveSynced()) {
-        platform::DeviceStore::Current().AfterCommit(
-            [request = game::Server_UpdateSaveData(pSuccessAction, pFailureAction, SaveDataKey), abortAction] {
-                // The last commit comes after the engine has gone, and with it the queue.
-                if (Pellwick::Server::ServerConnectHelper::Instance()) Send(request, abortAction);
-            });
-    } else if (abortAction) {
-        abortAction();
+    if (!InfoManager::Instance()->IsSaveSynced()) {
+        if (abortAction) abortAction();
+        return;
     }
+    if (!m_waitingUpload.empty()) {
+        SendAfterCommit(RoutineUpload(std::exchange(m_waitingUpload, {})), {});
+    }
+    SendAfterCommit(game::Server_UpdateSaveData(pSuccessAction, pFailureAction, SaveDataKey), abortAction);
 }
 
 void ServerManager::Server_GetAccount_Link(SuccessAction<GetAccountResponse> pSuccessAction,

@@ -45,6 +45,16 @@ std::string RequestBody(const std::vector<Entry>& datas) {
     return R"({"datas":)" + RecordToJson(datas) + "}";
 }
 
+template <class TextOf>
+std::string UploadBody(const InfoManager& player, const std::vector<ServerSaveType>& parts, const TextOf& textOf) {
+    std::vector<SaveDataModel> datas;
+    for (const ServerSaveType type : parts) {
+        datas.push_back(
+            {EnumName(type), SaveCodec::Compression(textOf(type)), player.DataVersion->GetDateVersion(type)});
+    }
+    return RequestBody(datas);
+}
+
 /// The minimum date for anything but "yyyy-MM-dd HH:mm:ss".
 DateTime ParseRequestTime(const std::string& text) {
     constexpr std::string_view kPattern = "yyyy-MM-dd HH:mm:ss";
@@ -55,12 +65,16 @@ DateTime ParseRequestTime(const std::string& text) {
 }  // namespace
 
 std::string ServerDataManager::BuildUploadBody(const std::vector<ServerSaveType>& parts) const {
-    std::vector<SaveDataModel> datas;
-    for (const ServerSaveType type : parts) {
-        datas.push_back({EnumName(type), SaveCodec::Compression(m_player.GetSaveData(type)),
-                         m_player.DataVersion->GetDateVersion(type)});
-    }
-    return RequestBody(datas);
+    return UploadBody(m_player, parts, [this](ServerSaveType type) { return m_player.GetSaveData(type); });
+}
+
+std::string ServerDataManager::BuildStoredUploadBody(const std::vector<ServerSaveType>& parts) const {
+    const platform::DeviceStore& store = platform::DeviceStore::Current();
+    return UploadBody(m_player, parts, [&](ServerSaveType type) {
+        const auto part = m_player.GetPart(type);
+        const std::optional<std::string> stored = part ? store.Find(part->Key()) : std::nullopt;
+        return stored ? *stored : m_player.GetSaveData(type);
+    });
 }
 
 std::string ServerDataManager::BuildSyncBody(const std::vector<ServerSaveType>& parts) const {

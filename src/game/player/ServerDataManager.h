@@ -18,6 +18,9 @@ public:
 
     /// The JSON body of "user/update_save_data": the parts' present texts and versions. Raises no version.
     std::string BuildUploadBody(const std::vector<ServerSaveType>& parts) const;
+    /// The same with the texts that the device store holds, which right after a commit are those on the disk, even
+    /// where a part has changed since without being saved. A part never stored gives its present text.
+    std::string BuildStoredUploadBody(const std::vector<ServerSaveType>& parts) const;
     /// The JSON body of "user/sync_save_data": the versions that the device holds.
     std::string BuildSyncBody(const std::vector<ServerSaveType>& parts) const;
 

@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/input/Input.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/online/ServerMetadata.h"
@@ -45,6 +48,27 @@ protected:
     }
 
     static int BoardVersion() { return Player().DataVersion->GetDateVersion(ServerSaveType::Board); }
+
+    /// The bodies of the uploads that have reached the backend, once nothing is on its way.
+    std::vector<nlohmann::json> Uploads() const {
+        Services().WaitWhileBusy();
+        std::vector<nlohmann::json> bodies;
+        for (const std::string& request : backend.RequestsTo("user/update_save_data"))
+            bodies.push_back(nlohmann::json::parse(request.substr(request.find("\r\n\r\n") + 4)));
+        return bodies;
+    }
+    static std::vector<std::string> PartsOf(const nlohmann::json& upload) {
+        std::vector<std::string> keys;
+        for (const auto& part : upload.at("datas")) keys.push_back(part.at("key"));
+        return keys;
+    }
+    /// A key in every frame, as a player who does not stop.
+    void KeepPressing(double seconds) {
+        for (int64_t frame = std::llround(seconds * Driver::kFramesPerSecond); frame > 0; --frame) {
+            Input::FeedKey("F1");
+            Play().RunFrames();
+        }
+    }
 
     FakeBackend backend;
     std::vector<std::string> heard;
@@ -131,7 +155,8 @@ TEST_F(RequestQueueTest, AQueuedUploadCarriesTheStateOfItsOwnMoment) {
     const int version = BoardVersion();
     const std::string board = SaveCodec::Compression(Player().GetSaveData(ServerSaveType::Board));
     Server().ChangePicture(3, 0);
-    Server().UpdateSaveData({ServerSaveType::Board});
+    Player().DataVersion->UpdateDataVersion(ServerSaveType::Board);
+    Server().Server_UpdateSaveData({}, {}, {ServerSaveType::Board});
     Player().DataVersion->UpdateDataVersion(ServerSaveType::Board);
     Play().Wait(1);
 
@@ -140,6 +165,67 @@ TEST_F(RequestQueueTest, AQueuedUploadCarriesTheStateOfItsOwnMoment) {
                 AllOf(HasSubstr("Authorization: Bearer "), HasSubstr("Client-Version: "), HasSubstr("application/json"),
                       EndsWith(fmt::format(R"({{"datas":[{{"key":"Board","value":"{}","version":{}}}]}})", board,
                                            version + 1))));
+}
+
+TEST_F(RequestQueueTest, ARoutineUploadLeavesOnceAfterTheFirstFrameWithoutInputWithAllAskedForMeanwhile) {
+    const size_t before = Uploads().size();
+    Server().UpdateSaveData({ServerSaveType::Board});
+    KeepPressing(0.25);
+    Player().UserData->userDataItem->Jewel += 5;
+    Player().UserData->SaveLocalData();
+    Server().UpdateSaveData({ServerSaveType::User, ServerSaveType::Board});
+    KeepPressing(0.25);
+    EXPECT_THAT(Uploads(), SizeIs(before));
+
+    Play().RunFrames();
+    const std::vector<nlohmann::json> uploads = Uploads();
+    ASSERT_THAT(uploads, SizeIs(before + 1));
+    EXPECT_THAT(PartsOf(uploads.back()), ElementsAre("User", "Board"));
+    for (const auto& part : uploads.back().at("datas")) {
+        const std::string key = part.at("key");
+        SCOPED_TRACE(key);
+        const ServerSaveType type = *std::ranges::find(Player().ServerSaveTypeAllList, key, EnumName<ServerSaveType>);
+        EXPECT_EQ(part.at("value"), SaveCodec::Compression(*Services().Store().Find(Player().GetPart(type)->Key())));
+        EXPECT_EQ(part.at("version"), Player().DataVersion->GetDateVersion(type));
+    }
+    Play().Wait(2);
+    EXPECT_THAT(Uploads(), SizeIs(before + 1));
+}
+
+TEST_F(RequestQueueTest, APlayerWhoNeverStopsStillUploadsWithinASecondAndQuittingSendsAtOnce) {
+    const size_t before = Uploads().size();
+    Server().UpdateSaveData({ServerSaveType::Quest});
+    KeepPressing(0.9);
+    EXPECT_THAT(Uploads(), SizeIs(before));
+    KeepPressing(0.2);
+    EXPECT_THAT(Uploads(), SizeIs(before + 1));
+
+    Server().UpdateSaveData({ServerSaveType::Shop});
+    KeepPressing(0.1);
+    EXPECT_THAT(Uploads(), SizeIs(before + 1));
+    Input::FeedKey("F1");
+    Play().Quit();
+    const std::vector<nlohmann::json> uploads = Uploads();
+    ASSERT_THAT(uploads, SizeIs(before + 2));
+    EXPECT_THAT(PartsOf(uploads.back()), Contains("Shop"));
+}
+
+TEST_F(RequestQueueTest, AnUploadWithACallbackOfItsOwnSendsTheWaitingRoutineOneFirst) {
+    const size_t before = Uploads().size();
+    Server().UpdateSaveData({ServerSaveType::Board});
+    KeepPressing(0.1);
+    EXPECT_THAT(Uploads(), SizeIs(before));
+
+    Server().Server_UpdateSaveData([this](const BaseResponse&) { heard.push_back("success"); }, {},
+                                   {ServerSaveType::User});
+    KeepPressing(0.1);
+    const std::vector<nlohmann::json> uploads = Uploads();
+    ASSERT_THAT(uploads, SizeIs(before + 2));
+    EXPECT_THAT(PartsOf(uploads[before]), ElementsAre("Board"));
+    EXPECT_THAT(PartsOf(uploads[before + 1]), ElementsAre("User"));
+    EXPECT_THAT(heard, ElementsAre("success"));
+    KeepPressing(1.5);
+    EXPECT_THAT(Uploads(), SizeIs(before + 2));
 }
 
 TEST_F(RequestQueueTest, OnlyTheTextZeroSwitchesTheDailyAdResetOff) {

@@ -67,11 +67,21 @@ struct Server_SyncSaveData : ServerComponent {
     }
 };
 
+/// Where an upload's body takes the parts' texts from.
+enum class SaveTexts {
+    /// The player's state as it is now.
+    Present,
+    /// The device store, for a body built right after a commit: it then holds just what the disk does.
+    Stored,
+};
+
 struct Server_UpdateSaveData : ServerComponent {
     Server_UpdateSaveData(SuccessAction<> onSuccess, FailureAction onFailure,
-                          const std::vector<ServerSaveType>& SaveDataKey)
+                          const std::vector<ServerSaveType>& SaveDataKey, SaveTexts texts = SaveTexts::Present)
         : ServerComponent("user/update_save_data", onSuccess, onFailure, std::nullopt) {
-        m_strJson = InfoManager::Instance()->ServerDataManager->BuildUploadBody(SaveDataKey);
+        const auto& server = *InfoManager::Instance()->ServerDataManager;
+        m_strJson = texts == SaveTexts::Stored ? server.BuildStoredUploadBody(SaveDataKey)
+                                               : server.BuildUploadBody(SaveDataKey);
     }
 };
 

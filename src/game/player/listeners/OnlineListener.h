@@ -17,8 +17,9 @@ public:
 
     virtual ~OnlineListener() = default;
 
-    /// ServerManager::UpdateSaveData: raises each part's version (UserData_DataVersion::UpdateDataVersion) and queues
-    /// one request with ServerDataManager::BuildUploadBody. Only called once InfoManager::IsSaveSynced.
+    /// ServerManager::UpdateSaveData: raises each part's version (UserData_DataVersion::UpdateDataVersion) at once,
+    /// and later sends one request with ServerDataManager::BuildUploadBody for all the parts asked for meanwhile. Only
+    /// called once InfoManager::IsSaveSynced.
     virtual void UpdateSaveData(const std::vector<ServerSaveType>& /*parts*/) {}
 
     /// ServerMetadata::ShouldUseDailyAdsReset.
