@@ -176,6 +176,8 @@ TEST_F(RequestQueueTest, ARoutineUploadLeavesOnceAfterTheFirstFrameWithoutInputW
     Server().UpdateSaveData({ServerSaveType::User, ServerSaveType::Board});
     KeepPressing(0.25);
     EXPECT_THAT(Uploads(), SizeIs(before));
+    // As a timer may change a record between saves: the device would not have it after a kill.
+    ++Player().UserData->userDataItem->Jewel;
 
     Play().RunFrames();
     const std::vector<nlohmann::json> uploads = Uploads();
@@ -188,6 +190,7 @@ TEST_F(RequestQueueTest, ARoutineUploadLeavesOnceAfterTheFirstFrameWithoutInputW
         EXPECT_EQ(part.at("value"), SaveCodec::Compression(*Services().Store().Find(Player().GetPart(type)->Key())));
         EXPECT_EQ(part.at("version"), Player().DataVersion->GetDateVersion(type));
     }
+    EXPECT_NE(*Services().Store().Find(Player().UserData->Key()), Player().GetSaveData(ServerSaveType::User));
     Play().Wait(2);
     EXPECT_THAT(Uploads(), SizeIs(before + 1));
 }
