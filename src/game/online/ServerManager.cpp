@@ -193,28 +193,29 @@ void ServerManager::UpdateSaveData(const SaveTypes& eTypeList) {
         if (ListContains(m_waitingUpload, type) || ListContains(eTypeList, type)) joined.push_back(type);
     }
     m_waitingUpload = std::move(joined);
-    if (!std::exchange(m_isUploadWaiting, true)) WaitForCommitToUpload();
+    if (!std::exchange(m_isWatchingFrames, true)) {
+        Engine::Current().On(FramePhase::End, WhileAlive(this, &ServerManager::OnFrameEnd));
+    }
 }
 
-void ServerManager::WaitForCommitToUpload() {
-    platform::DeviceStore::Current().AfterCommit(WhileAlive(this, &ServerManager::OnCommitWhileUploadWaits));
-}
-
-// Right after a commit the device holds everything that the body is built from. A frame that handled input waits,
-// since building the body would lengthen the frames that answer the player, but quitting does not.
-void ServerManager::OnCommitWhileUploadWaits() {
-    const bool mayWait =
-        !Input::IsIdleFrame() && !Engine::Current().HasQuit() && Time::Now() - m_waitingSince < kLongestUploadWait;
-    if (!m_waitingUpload.empty() && mayWait) return WaitForCommitToUpload();
-    m_isUploadWaiting = false;
-    if (m_waitingUpload.empty() || !Pellwick::Server::ServerConnectHelper::Instance()) return;
-    Send(RoutineUpload(std::exchange(m_waitingUpload, {})), {});
+// After the frame's commit. A frame that handled input waits, since building the body would lengthen the frames that
+// answer the player. The body holds what the device store holds now, and leaves once that is on the disk.
+void ServerManager::OnFrameEnd() {
+    if (m_waitingUpload.empty()) return;
+    const bool quitting = Engine::Current().HasQuit();
+    if (!quitting && !Input::IsIdleFrame() && Time::Now() - m_waitingSince < kLongestUploadWait) return;
+    SendAfterCommit(RoutineUpload(std::exchange(m_waitingUpload, {})), {});
+    if (!quitting) return;
+    // No frame follows, and the queue goes with the engine: the store lands this frame now and sends what may go.
+    platform::DeviceStore& store = platform::DeviceStore::Current();
+    store.WaitForDisk();
+    store.Commit();
 }
 
 // An upload leaves only once the device holds all that it says: the backend must never have what a failed commit and a
-// kill take from the device, such as a purchase's goods without the mark that they were paid. This body is taken now
-// and sent after the frame's commit; a routine upload's is built right after a commit. A routine one that still waits
-// goes first, built now too, so that it never lands after this one with older parts.
+// kill take from the device, such as a purchase's goods without the mark that they were paid. This body is taken now,
+// a routine upload's at the end of a quiet frame, and each leaves once the store has landed all written before it. A
+// routine one that still waits goes first, built now too, so that it never lands after this one with older parts.
 void ServerManager::Server_UpdateSaveData(SuccessAction<> pSuccessAction, FailureAction pFailureAction,
                                           const SaveTypes& SaveDataKey, Action abortAction) {
     if (!InfoManager::Instance()->IsSaveSynced()) {

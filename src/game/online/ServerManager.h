@@ -35,12 +35,12 @@ public:
     void ChangeName(const std::string& strName);
     void ChangePicture(int nPicture, int nPictureFrame);
 
-    /// Raises the parts' versions now and uploads them after the first commit in a frame without input, at the latest
-    /// a second on or when the game quits. Parts asked for meanwhile join the same upload. Does nothing before the
-    /// sign-in has synchronised the save.
+    /// Raises the parts' versions now. The upload is built at the end of the first frame without input, at the latest
+    /// a second on or when the game quits, and leaves once the device holds it; parts asked for meanwhile join it.
+    /// Does nothing before the sign-in has synchronised the save.
     void UpdateSaveData(const SaveTypes& eTypeList);
-    /// Uploads without raising versions, built now and sent after this frame's commit. Before the save is
-    /// synchronised it only aborts.
+    /// Uploads without raising versions, built now and sent once the device holds it. Before the save is synchronised
+    /// it only aborts.
     void Server_UpdateSaveData(SuccessAction<> pSuccessAction, FailureAction pFailureAction,
                                const SaveTypes& SaveDataKey, Action abortAction = {});
 
@@ -81,15 +81,13 @@ private:
     /// The player's answer to an account's copy that cannot be read.
     void KeepDeviceSave(const std::vector<SaveDataModel>& datas);
     void OnSaveSynced();
-    void WaitForCommitToUpload();
-    void OnCommitWhileUploadWaits();
+    void OnFrameEnd();
 
     /// The parts of the routine upload that waits, in the order of InfoManager::ServerSaveTypeAllList.
     SaveTypes m_waitingUpload;
     /// When the first of them was asked for.
     double m_waitingSince = 0;
-    /// A commit is awaited on the upload's behalf.
-    bool m_isUploadWaiting = false;
+    bool m_isWatchingFrames = false;
 };
 
 }  // namespace game

@@ -180,6 +180,11 @@ TEST_F(RequestQueueTest, ARoutineUploadLeavesOnceAfterTheFirstFrameWithoutInputW
     ++Player().UserData->userDataItem->Jewel;
 
     Play().RunFrames();
+    std::map<std::string, std::string> stored;
+    for (const ServerSaveType type : {ServerSaveType::User, ServerSaveType::Board})
+        stored[EnumName(type)] = *Services().Store().Find(Player().GetPart(type)->Key());
+    EXPECT_NE(stored["User"], Player().GetSaveData(ServerSaveType::User));
+    Play().RunFrames(3);
     const std::vector<nlohmann::json> uploads = Uploads();
     ASSERT_THAT(uploads, SizeIs(before + 1));
     EXPECT_THAT(PartsOf(uploads.back()), ElementsAre("User", "Board"));
@@ -187,10 +192,9 @@ TEST_F(RequestQueueTest, ARoutineUploadLeavesOnceAfterTheFirstFrameWithoutInputW
         const std::string key = part.at("key");
         SCOPED_TRACE(key);
         const ServerSaveType type = *std::ranges::find(Player().ServerSaveTypeAllList, key, EnumName<ServerSaveType>);
-        EXPECT_EQ(part.at("value"), SaveCodec::Compression(*Services().Store().Find(Player().GetPart(type)->Key())));
+        EXPECT_EQ(part.at("value"), SaveCodec::Compression(stored[key]));
         EXPECT_EQ(part.at("version"), Player().DataVersion->GetDateVersion(type));
     }
-    EXPECT_NE(*Services().Store().Find(Player().UserData->Key()), Player().GetSaveData(ServerSaveType::User));
     Play().Wait(2);
     EXPECT_THAT(Uploads(), SizeIs(before + 1));
 }
