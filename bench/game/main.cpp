@@ -77,7 +77,7 @@ void MeasurePlay(const fs::path& folder) {
     Note(fmt::format("median of these {} frames", frames.size()), Percentile(frames, 50, WorkCpu), "ms");
     Note("99th percentile of logic, layout and saving alone",
          Percentile(frames, 99, [](const Frame& frame) { return frame.logic.thread; }), "ms");
-    Note("99th percentile by the wall clock, waits for the disk too",
+    Note("99th percentile by the wall clock",
          Percentile(frames, 99, [](const Frame& frame) { return frame.Work().wall; }), "ms");
     Row("The worst frame of their generator taps, merges and claims", Worst(frames, WorkCpu), "ms", kWorstFrameGoal);
     Row("Draw calls for the board view, most", Worst(frames, &Frame::drawCalls), "", kDrawCallGoal);
