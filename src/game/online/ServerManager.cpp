@@ -204,12 +204,18 @@ void ServerManager::OnFrameEnd() {
     if (m_waitingUpload.empty()) return;
     const bool quitting = Engine::Current().HasQuit();
     if (!quitting && !Input::IsIdleFrame() && Time::Now() - m_waitingSince < kLongestUploadWait) return;
-    SendAfterCommit(RoutineUpload(std::exchange(m_waitingUpload, {})), {});
+    SendWaitingUpload();
     if (!quitting) return;
-    // No frame follows, and the queue goes with the engine: the store lands this frame now and sends what may go.
+    // No frame follows, and the queue goes with the engine: the store lands all that was written, this upload's texts
+    // among it, and sends what may go.
     platform::DeviceStore& store = platform::DeviceStore::Current();
+    store.Commit();
     store.WaitForDisk();
     store.Commit();
+}
+
+void ServerManager::SendWaitingUpload() {
+    SendAfterCommit(RoutineUpload(std::exchange(m_waitingUpload, {})), {});
 }
 
 // An upload leaves only once the device holds all that it says: the backend must never have what a failed commit and a
@@ -222,9 +228,7 @@ void ServerManager::Server_UpdateSaveData(SuccessAction<> pSuccessAction, Failur
         if (abortAction) abortAction();
         return;
     }
-    if (!m_waitingUpload.empty()) {
-        SendAfterCommit(RoutineUpload(std::exchange(m_waitingUpload, {})), {});
-    }
+    if (!m_waitingUpload.empty()) SendWaitingUpload();
     SendAfterCommit(game::Server_UpdateSaveData(pSuccessAction, pFailureAction, SaveDataKey), abortAction);
 }
 

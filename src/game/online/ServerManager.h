@@ -82,6 +82,8 @@ private:
     void KeepDeviceSave(const std::vector<SaveDataModel>& datas);
     void OnSaveSynced();
     void OnFrameEnd();
+    /// Builds the routine upload from the store's texts now; it leaves once they are on the disk.
+    void SendWaitingUpload();
 
     /// The parts of the routine upload that waits, in the order of InfoManager::ServerSaveTypeAllList.
     SaveTypes m_waitingUpload;

@@ -24,23 +24,24 @@ StoreWriter::~StoreWriter() {
 
 std::uint64_t StoreWriter::Hand(Writes writes, bool failsAsFull) {
     std::unique_lock lock(mutex_);
-    const Batch batch{.number = ++handed_, .writes = std::move(writes), .failsAsFull = failsAsFull};
+    Batch batch{.number = ++handed_, .writes = std::move(writes), .failsAsFull = failsAsFull};
+    const std::uint64_t number = batch.number;
     // Until the store has taken back the keys of a failed batch, a later one landing would split the frames.
     if (failure_) {
         TurnAway(batch);
-        return batch.number;
+        return number;
     }
     if (waiting_) {
         // The later frame's values win; the merged batch lands whole or not at all.
         for (auto& [key, value] : batch.writes) waiting_->writes.insert_or_assign(key, std::move(value));
-        waiting_->number = batch.number;
+        waiting_->number = number;
         waiting_->failsAsFull |= batch.failsAsFull;
     } else {
-        waiting_ = batch;
+        waiting_ = std::move(batch);
     }
     lock.unlock();
     changed_.notify_all();
-    return batch.number;
+    return number;
 }
 
 StoreWriter::News StoreWriter::TakeNews() {
