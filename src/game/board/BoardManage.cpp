@@ -86,11 +86,16 @@ std::vector<Ref<Item>> BoardManage::RestingItems() const {
     return items;
 }
 
+// Self-producers ask every frame, and on a full board the whole table would be searched each time: this looks only
+// at the square around the cell, in the order of the cells' indices.
 Ref<Slot> BoardManage::FindFreeCellWithin(int slotIndex, int radius) const {
     const glm::ivec2 center = Helper::GetSlotXY(slotIndex);
-    for (const auto& [index, cell] : _slotTable) {
-        const glm::ivec2 away = glm::abs(Helper::GetSlotXY(index) - center);
-        if (std::max(away.x, away.y) <= radius && cell->IsFree()) return cell;
+    const int left = std::max(0, center.x - radius), right = std::min(Helper::kBoardColumns - 1, center.x + radius);
+    for (int y = std::max(0, center.y - radius); y <= center.y + radius; ++y) {
+        for (int x = left; x <= right; ++x) {
+            const auto found = _slotTable.find(Helper::GetSlotIndex(x, y));
+            if (found != _slotTable.end() && found->second->IsFree()) return found->second;
+        }
     }
     return nullptr;
 }
