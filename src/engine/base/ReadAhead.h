@@ -12,8 +12,8 @@ namespace engine {
 class ReadAhead {
 public:
     static constexpr size_t kCacheLine = 64;
-    /// Half a megabyte, well within a core's own cache: a walk through a screen that has just opened reads far more,
-    /// and asking for all of it would only push out what the next frame needs.
+    /// Half a megabyte: a walk through a screen that has just opened reads far more, and asking for all of it would
+    /// only push out what the next frame needs.
     static constexpr size_t kMostLines = 8192;
 
     /// Asks for everything the last walk noted, and starts noting afresh.

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasLayers.h"
 
+#include <array>
 #include <ranges>
 
 #include "engine/render/Camera.h"

@@ -91,7 +91,8 @@ std::vector<Ref<Item>> BoardManage::RestingItems() const {
 Ref<Slot> BoardManage::FindFreeCellWithin(int slotIndex, int radius) const {
     const glm::ivec2 center = Helper::GetSlotXY(slotIndex);
     const int left = std::max(0, center.x - radius), right = std::min(Helper::kBoardColumns - 1, center.x + radius);
-    for (int y = std::max(0, center.y - radius); y <= center.y + radius; ++y) {
+    const int lastRow = std::min(Helper::kBoardRows - 1, center.y + radius);
+    for (int y = std::max(0, center.y - radius); y <= lastRow; ++y) {
         for (int x = left; x <= right; ++x) {
             const auto found = _slotTable.find(Helper::GetSlotIndex(x, y));
             if (found != _slotTable.end() && found->second->IsFree()) return found->second;
