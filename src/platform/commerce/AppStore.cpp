@@ -72,6 +72,10 @@ void AppStore::OnSheetClosed(const std::string& productId, bool accepted) {
     const Purchase purchase{fmt::format("{:06}-{}", number, engine::DateTime::Now().Ticks()), productId};
     records_.SetInt(kPurchaseCountKey, number);
     records_.SetString(kPendingPrefix + purchase.transactionId, productId);
+    // The payment is taken the moment it is accepted, whatever becomes of the game next: a kill that takes the
+    // game's frame still leaves the purchase pending, to be delivered again.
+    records_.Commit();
+    records_.WaitForDisk();
     Deliver(purchase);
 }
 

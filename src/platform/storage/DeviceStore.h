@@ -65,8 +65,9 @@ public:
     void SetDiskFull(bool full) { diskFull_ = full; }
     /// True while the writer has a frame to write. Its news reaches the game at the next `Commit`.
     bool IsWriting() const;
-    /// For tests and the driver, which read the file or expect an action a frame later: blocks until the writer has
-    /// done with every frame handed to it. Returns whether all of them are on the disk.
+    /// For what must be on the disk at once, and for tests and the driver, which read the file or expect an action a
+    /// frame later: blocks until the writer has done with every frame handed to it. Returns whether all of them are
+    /// on the disk.
     bool WaitForDisk();
     /// For tests: keeps the writer from beginning another transaction until released.
     void HoldWriter(bool held);
