@@ -9,12 +9,6 @@ namespace {
 
 constexpr double kKibi = 1024;
 
-double Milliseconds(clockid_t clock) {
-    timespec time{};
-    clock_gettime(clock, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
 double StatusField(std::string_view name) {
     const std::string status = engine::ReadFile("/proc/self/status").value();
     const std::string_view rest = std::string_view(status).substr(status.find(name) + name.size());
@@ -23,9 +17,15 @@ double StatusField(std::string_view name) {
 
 }  // namespace
 
+double Times::Read(Clock clock) {
+    constexpr clockid_t kIds[] = {CLOCK_THREAD_CPUTIME_ID, CLOCK_PROCESS_CPUTIME_ID, CLOCK_REALTIME};
+    timespec time{};
+    clock_gettime(kIds[static_cast<int>(clock)], &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 Times Times::Now() {
-    return {Milliseconds(CLOCK_THREAD_CPUTIME_ID), Milliseconds(CLOCK_PROCESS_CPUTIME_ID),
-            Milliseconds(CLOCK_REALTIME)};
+    return {Read(Clock::Thread), Read(Clock::Process), Read(Clock::Wall)};
 }
 
 double ResidentMemory() {

@@ -11,12 +11,23 @@ struct Times {
     double process = 0;
     double wall = 0;
 
+    enum class Clock { Thread, Process, Wall };
+    static double Read(Clock clock);
     static Times Now();
+    /// Each clock's span holds none of the slower readings of the others: the clocks of CPU time take microseconds
+    /// when the rasteriser runs many threads.
     template <class Work>
     static Times Of(const Work& work) {
-        const Times start = Now();
+        Times start;
+        start.process = Read(Clock::Process);
+        start.thread = Read(Clock::Thread);
+        start.wall = Read(Clock::Wall);
         work();
-        return Now() - start;
+        Times end;
+        end.wall = Read(Clock::Wall);
+        end.thread = Read(Clock::Thread);
+        end.process = Read(Clock::Process);
+        return end - start;
     }
     Times operator+(const Times& other) const {
         return {thread + other.thread, process + other.process, wall + other.wall};
