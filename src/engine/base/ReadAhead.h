@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -21,19 +22,21 @@ public:
 
     /// Starts noting afresh, and asks for the first lines that the last walk read.
     void Start() {
-        last_.swap(lines_);
-        lines_.clear();
-        next_ = 0;
+        last_.swap(noted_);
+        noted_.clear();
+        lineCount_ = 0;
+        next_ = {};
         AskAhead(kLead);
     }
     /// Each line noted asks for one more of the last walk's.
     void Note(const void* object, size_t size) {
-        const auto* bytes = static_cast<const char*>(object);
-        size_t noted = 0;
-        for (size_t offset = 0; offset < size && lines_.size() < kMostLines; offset += kCacheLine, ++noted) {
-            lines_.push_back(bytes + offset);
-        }
-        AskAhead(noted);
+        if (size == 0 || lineCount_ >= kMostLines) return;
+        const auto first = reinterpret_cast<uintptr_t>(object) / kCacheLine;
+        const auto last = (reinterpret_cast<uintptr_t>(object) + size - 1) / kCacheLine;
+        const auto lines = static_cast<uint32_t>(std::min<size_t>(last - first + 1, kMostLines - lineCount_));
+        noted_.push_back({first, lines});
+        lineCount_ += lines;
+        AskAhead(lines);
     }
     template <class T>
     void Note(const T& object) {
@@ -41,16 +44,31 @@ public:
     }
 
 private:
+    /// Lines in a row, by their number in the address space.
+    struct Lines {
+        uintptr_t first = 0;
+        uint32_t count = 0;
+    };
+    struct Position {
+        size_t span = 0;
+        uint32_t line = 0;
+    };
+
     void AskAhead(size_t count) {
-        for (const size_t end = std::min(next_ + count, last_.size()); next_ < end; ++next_) {
-            __builtin_prefetch(last_[next_]);
+        for (; count > 0 && next_.span < last_.size(); next_ = {next_.span + 1, 0}) {
+            const Lines& lines = last_[next_.span];
+            for (; count > 0 && next_.line < lines.count; ++next_.line, --count) {
+                __builtin_prefetch(reinterpret_cast<const char*>((lines.first + next_.line) * kCacheLine));
+            }
+            if (next_.line < lines.count) return;
         }
     }
 
     /// What this walk read, and what the last one did.
-    std::vector<const char*> lines_, last_;
+    std::vector<Lines> noted_, last_;
+    size_t lineCount_ = 0;
     /// The first line of the last walk not yet asked for.
-    size_t next_ = 0;
+    Position next_;
 };
 
 }  // namespace engine

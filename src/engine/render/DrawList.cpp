@@ -127,9 +127,15 @@ void DrawList::Emit(const TextureAtlas::Region& region, const DrawStyle& style, 
     const bool needsClipping = clips_.size() > 1 && !(clip.Contains(bounds.Min()) && clip.Contains(bounds.Max()));
     lastPage_ = region.page;
     std::vector<DisplayVertex>& vertices = batches_.Place(region.page, bounds.Intersection(clip));
+    // The corners of a run mostly share one colour.
+    Color lastColor = run_.vertices.front().color;
+    std::array<uint8_t, 4> lastBytes = Premultiply(lastColor, style);
     const auto add = [&](const Vertex& vertex) {
-        vertices.push_back({Vec2(vertex.position.x, kScreenHeight - vertex.position.y) * pixelScale_,
-                            Premultiply(vertex.color, style),
+        if (vertex.color != lastColor) {
+            lastColor = vertex.color;
+            lastBytes = Premultiply(lastColor, style);
+        }
+        vertices.push_back({Vec2(vertex.position.x, kScreenHeight - vertex.position.y) * pixelScale_, lastBytes,
                             glm::clamp(region.origin + vertex.uv * region.span, Vec2(0), Vec2(1))});
     };
     const std::vector<Vertex>& triangles = run_.vertices;
