@@ -22,6 +22,9 @@ void BatchStack::Clear() {
 }
 
 std::vector<DisplayVertex>& BatchStack::Place(int page, const Rect& bounds) {
+    // While all lies in one batch, every cell already names it; most frames draw nearly everything so.
+    if (count_ == 1 && batches_.front().page == page) return batches_.front().vertices;
+
     const glm::ivec2 low = CellAt(bounds.Min()), high = CellAt(bounds.Max());
     const auto cellsIn = [&](int row) {
         return std::span(topBatches_)
