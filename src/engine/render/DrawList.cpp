@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <optional>
+
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -128,12 +130,12 @@ void DrawList::Emit(const TextureAtlas::Region& region, const DrawStyle& style, 
     lastPage_ = region.page;
     std::vector<DisplayVertex>& vertices = batches_.Place(region.page, bounds.Intersection(clip));
     // The corners of a run mostly share one colour.
-    Color lastColor = run_.vertices.front().color;
-    std::array<uint8_t, 4> lastBytes = Premultiply(lastColor, style);
+    std::optional<Color> lastColor;
+    std::array<uint8_t, 4> lastBytes{};
     const auto add = [&](const Vertex& vertex) {
-        if (vertex.color != lastColor) {
+        if (!lastColor || vertex.color != *lastColor) {
             lastColor = vertex.color;
-            lastBytes = Premultiply(lastColor, style);
+            lastBytes = Premultiply(vertex.color, style);
         }
         vertices.push_back({Vec2(vertex.position.x, kScreenHeight - vertex.position.y) * pixelScale_, lastBytes,
                             glm::clamp(region.origin + vertex.uv * region.span, Vec2(0), Vec2(1))});
