@@ -15,6 +15,8 @@ namespace {
 constexpr const char* kSigningKeyRecord = "signing_key";
 constexpr std::size_t kSigningKeyBytes = 32;
 constexpr int kNetworkWaitMilliseconds = 50;
+/// At the end, a batch that fails is tried again at once, but a disk that stays full cannot hold the end up.
+constexpr int kClosingRounds = 4;
 
 Services* g_current = nullptr;
 
@@ -73,6 +75,20 @@ struct Services::Parts {
     platform::Attribution attribution{folder.Path() / "attribution.log"};
     platform::CrashLog crashLog{folder.Path() / "crashes.log"};
 
+    /// Hands over what is pending, also while a failed commit is backing off. Returns whether all of it was on the
+    /// disk already.
+    bool CommitAtOnce() {
+        store.Flush();
+        records.Flush();
+        const bool stored = store.Commit();
+        return records.Commit() && stored;
+    }
+
+    void WaitForStores() {
+        store.WaitForDisk();
+        records.WaitForDisk();
+    }
+
     std::unique_ptr<backend::LocalBackend> localBackend;
     std::string backendUrl;
     /// Last, so that its connections are closed before the backend waits for them.
@@ -85,13 +101,10 @@ Services::Services(const ServicesOptions& options) : parts_(std::make_unique<Par
         [this](std::string_view message) { CrashLog().LogUncaughtException(std::string(message)); });
 }
 
+// The back-off is for a game that goes on: news of a failure that comes now has no later frame to wait for. What
+// waited for the player's save runs once it has landed, and what that writes is committed in the next round.
 Services::~Services() {
-    parts_->store.Flush();
-    parts_->records.Flush();
-    EndFrame();
-    // What waited for the player's save runs once it has landed, and what that writes is committed as well.
-    parts_->store.WaitForDisk();
-    EndFrame();
+    for (int round = 0; round < kClosingRounds && !parts_->CommitAtOnce(); ++round) parts_->WaitForStores();
     if (g_current != this) return;
     engine::Log::SetExceptionObserver({});
     g_current = nullptr;

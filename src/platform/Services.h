@@ -40,7 +40,8 @@ public:
     /// Throws std::runtime_error with one line fit for the player when the data folder is unwritable or in use, or
     /// the backend address is unacceptable.
     explicit Services(const ServicesOptions& options);
-    /// Commits what is still unwritten. Answers not yet delivered are dropped.
+    /// Commits what is still unwritten, and tries again at once what failed on the way out. Answers not yet delivered
+    /// are dropped.
     ~Services();
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;

@@ -6,6 +6,7 @@ namespace {
 
 using DesktopServicesTest = ServicesFixture;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST_F(DesktopServicesTest, APurchaseIsDeliveredAtEachStartUntilItIsConfirmed) {
     std::vector<Purchase> delivered;
@@ -77,6 +78,18 @@ TEST_F(DesktopServicesTest, OnlyWebAndMailAddressesAreOpened) {
     for (const char* url : {"--help", "/bin/sh", "file:///etc/passwd", "mailto:cat@example.org"})
         services->Links().Open(url);
     EXPECT_THAT(services->Links().Opened(), ElementsAre("mailto:cat@example.org"));
+}
+
+// The disk had room again only as the game ended: no frame is left for the back-off to run out in.
+TEST_F(DesktopServicesTest, ABatchThatFailsAtTheEndIsTriedAgainBeforeTheStoreCloses) {
+    services->Store().SetDiskFull(true);
+    services->Store().SetString("save", "last");
+    services->EndFrame();
+    services->WaitWhileBusy();
+    services->Store().SetDiskFull(false);
+    services.reset();
+    EXPECT_EQ(DeviceStore(folder.Path() / "store.sqlite").GetString("save"), "last");
+    EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
 }
 
 }  // namespace
