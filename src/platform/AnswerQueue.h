@@ -11,6 +11,7 @@ public:
     void Post(std::function<void()> answer);
     /// Runs the answers posted so far; those they post in turn wait for the next call. An error is logged.
     void Deliver();
+    bool IsEmpty() const { return answers_.empty(); }
 
 private:
     std::vector<std::function<void()>> answers_;

@@ -1,5 +1,6 @@
 #include "platform/Services.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "backend/LocalBackend.h"
@@ -140,6 +141,18 @@ void Services::WaitWhileBusy() {
     parts_->store.WaitForDisk();
     parts_->records.WaitForDisk();
     while (Busy()) parts_->http.Pump(kNetworkWaitMilliseconds);
+}
+
+// Each round commits what the answers wrote and runs what waits for the save, such as a request that may now leave.
+void Services::FinishExchanges(double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    do {
+        EndFrame();
+        parts_->WaitForStores();
+        EndFrame();
+        parts_->http.Pump(kNetworkWaitMilliseconds);
+        parts_->answers.Deliver();
+    } while ((parts_->http.Busy() || !parts_->answers.IsEmpty()) && std::chrono::steady_clock::now() < deadline);
 }
 
 void Services::SetPresenter(std::shared_ptr<Presenter> presenter) {

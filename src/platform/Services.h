@@ -59,6 +59,9 @@ public:
     /// Blocks until `Busy()` is false. With this before each `Poll`, an answer always takes exactly one frame, and an
     /// action after a commit runs at the end of the next.
     void WaitWhileBusy();
+    /// For the end of a run, when no frame follows: lands what waits for the save, then moves the network along and
+    /// delivers answers until nothing more is on its way, for `seconds` of the wall clock at most.
+    void FinishExchanges(double seconds);
 
     /// Who draws the sign-in, payment and ad sheets. Without one, those calls fail.
     void SetPresenter(std::shared_ptr<Presenter> presenter);

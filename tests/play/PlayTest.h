@@ -22,6 +22,8 @@ protected:
         if (!driver_) driver_.emplace(options_);
         return *driver_;
     }
+    /// Ends the run as the program does: nothing moves the network along after the game's end.
+    void Close() { driver_.reset(); }
 
     TempFolder folder_;
     DriverOptions options_{.dataFolder = folder_.Path() / "data"};

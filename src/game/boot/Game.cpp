@@ -6,6 +6,13 @@
 #include "game/core/scene/SceneType.h"
 
 namespace game {
+namespace {
+
+/// How long the end of the game waits for the backend, in seconds of the wall clock; a connection error is sent again
+/// and given up within it as during play.
+constexpr double kLastAnswersWait = 3;
+
+}  // namespace
 
 Game::Game(const GameOptions& options) : services_(options.services) {
     Assets::RequireContent();
@@ -18,6 +25,11 @@ Game::Game(const GameOptions& options) : services_(options.services) {
     } else {
         engine_.LoadScene(EnumName(SceneType::Scene_Init));
     }
+}
+
+// The engine still lives here, and with it the request queue, which goes once this returns.
+Game::~Game() {
+    if (engine_.HasQuit()) services_.FinishExchanges(kLastAnswersWait);
 }
 
 }  // namespace game

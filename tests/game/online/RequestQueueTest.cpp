@@ -5,6 +5,7 @@
 #include "game/data/Metadata.h"
 #include "game/online/ServerMetadata.h"
 #include "game/player/save/SaveCodec.h"
+#include "sqlite/Database.h"
 #include "tests/game/online/OnlineTest.h"
 
 namespace game {
@@ -52,6 +53,10 @@ protected:
     /// The bodies of the uploads that have reached the backend, once nothing is on its way.
     std::vector<nlohmann::json> Uploads() const {
         Services().WaitWhileBusy();
+        return ArrivedUploads();
+    }
+    /// The same, without moving the network along.
+    std::vector<nlohmann::json> ArrivedUploads() const {
         std::vector<nlohmann::json> bodies;
         for (const std::string& request : backend.RequestsTo("user/update_save_data"))
             bodies.push_back(nlohmann::json::parse(request.substr(request.find("\r\n\r\n") + 4)));
@@ -212,7 +217,8 @@ TEST_F(RequestQueueTest, APlayerWhoNeverStopsStillUploadsWithinASecondAndQuittin
     EXPECT_THAT(Uploads(), SizeIs(before + 1));
     Input::FeedKey("F1");
     Play().Quit();
-    const std::vector<nlohmann::json> uploads = Uploads();
+    Close();
+    const std::vector<nlohmann::json> uploads = ArrivedUploads();
     ASSERT_THAT(uploads, SizeIs(before + 2));
     EXPECT_THAT(PartsOf(uploads.back()), Contains("Shop"));
 }
@@ -241,6 +247,27 @@ TEST_F(RequestQueueTest, OnlyTheTextZeroSwitchesTheDailyAdResetOff) {
     ServerMetadata::Init();
     Play().Wait(1);
     EXPECT_FALSE(ServerMetadata::ShouldUseDailyAdsReset);
+}
+
+using LastUploadTest = OnlineTest;
+
+// As the program ends: after the quitting frame only the game's end runs, and the local backend is the account.
+TEST_F(LastUploadTest, AQuitRightAfterAnActionLeavesTheAccountWithEveryPartsLastVersion) {
+    EnterGameAsRegular(Play());
+    Play().Wait(2);
+    Player().UserData->AddJewel(5);
+    Player().SaveAllData(true);
+    Input::FeedKey("F1");
+    Play().Quit();
+    std::map<std::string, int> device;
+    for (const ServerSaveType type : Player().ServerSaveTypeAllList)
+        device[std::string(EnumName(type))] = Player().DataVersion->GetDateVersion(type);
+    Close();
+
+    std::map<std::string, int> account;
+    sqlite::Database backend(options_.dataFolder / "backend.sqlite", "");
+    for (auto row = backend.Query("SELECT key, version FROM saves"); row.Next();) account[row.Text(0)] = row.Int(1);
+    EXPECT_EQ(account, device);
 }
 
 }  // namespace
