@@ -23,6 +23,9 @@ namespace {
 /// The longest that a routine upload waits for a frame without input, in seconds of frames, so that a player who
 /// never stops still uploads.
 constexpr double kLongestUploadWait = 1;
+/// At the quit, the commits that land a routine upload's texts: one hands them over, one hears that they landed, and
+/// one more serves a wait that had to begin again.
+constexpr int kLandingRoundsAtQuit = 3;
 
 bool IsUnknownUser(int httpCode, int errorCode) {
     return httpCode == 400 && errorCode == 11003;
@@ -53,18 +56,13 @@ void Send(ServerComponent request, const Action& onAborted) {
     request.OnEvent();
 }
 
-/// Sends once the device holds all that has been written so far.
-void SendAfterCommit(ServerComponent request, const Action& onAborted) {
-    platform::DeviceStore::Current().AfterCommit([request = std::move(request), onAborted] {
-        // The last commit comes after the engine has gone, and with it the queue.
-        if (Pellwick::Server::ServerConnectHelper::Instance()) Send(request, onAborted);
-    });
-}
-
-/// Its success lets a commit that is backing off try again at once.
-ServerComponent RoutineUpload(const ServerManager::SaveTypes& parts) {
-    return game::Server_UpdateSaveData([](const BaseResponse&) { platform::DeviceStore::Current().Flush(); }, {}, parts,
-                                       SaveTexts::Stored);
+/// Both lists' parts, in the order of InfoManager::ServerSaveTypeAllList.
+ServerManager::SaveTypes Joined(const ServerManager::SaveTypes& first, const ServerManager::SaveTypes& second) {
+    ServerManager::SaveTypes joined;
+    for (const ServerSaveType type : InfoManager::Instance()->ServerSaveTypeAllList) {
+        if (ListContains(first, type) || ListContains(second, type)) joined.push_back(type);
+    }
+    return joined;
 }
 
 void StoreAccount(const GetAccountResponse& res) {
@@ -188,40 +186,81 @@ void ServerManager::UpdateSaveData(const SaveTypes& eTypeList) {
     if (!player->IsSaveSynced()) return;
     for (const ServerSaveType type : eTypeList) player->DataVersion->UpdateDataVersion(type);
     if (m_waitingUpload.empty()) m_waitingSince = Time::Now();
-    SaveTypes joined;
-    for (const ServerSaveType type : player->ServerSaveTypeAllList) {
-        if (ListContains(m_waitingUpload, type) || ListContains(eTypeList, type)) joined.push_back(type);
-    }
-    m_waitingUpload = std::move(joined);
+    m_waitingUpload = Joined(m_waitingUpload, eTypeList);
     if (!std::exchange(m_isWatchingFrames, true)) {
         Engine::Current().On(FramePhase::End, WhileAlive(this, &ServerManager::OnFrameEnd));
     }
 }
 
 // After the frame's commit. A frame that handled input waits, since building the body would lengthen the frames that
-// answer the player. The body holds what the device store holds now, and leaves once that is on the disk.
+// answer the player.
 void ServerManager::OnFrameEnd() {
+    if (Engine::Current().HasQuit()) return LandAtQuit();
     if (m_waitingUpload.empty()) return;
-    const bool quitting = Engine::Current().HasQuit();
-    if (!quitting && !Input::IsIdleFrame() && Time::Now() - m_waitingSince < kLongestUploadWait) return;
+    if (!Input::IsIdleFrame() && Time::Now() - m_waitingSince < kLongestUploadWait) return;
     SendWaitingUpload();
-    if (!quitting) return;
-    // No frame follows, and the queue goes with the engine: the store lands all that was written, this upload's texts
-    // among it, and sends what may go.
-    platform::DeviceStore& store = platform::DeviceStore::Current();
-    store.Commit();
-    store.WaitForDisk();
-    store.Commit();
 }
 
+// No frame follows, and the queue goes with the engine: the store lands the upload's texts now, and the game's end
+// carries it out.
+void ServerManager::LandAtQuit() {
+    if (!m_waitingUpload.empty()) SendWaitingUpload();
+    platform::DeviceStore& store = platform::DeviceStore::Current();
+    for (int round = 0; round < kLandingRoundsAtQuit && m_parkedUpload; ++round) {
+        store.Commit();
+        if (!store.WaitForDisk()) return;
+    }
+}
+
+// While commits fail, one body waits and each new one takes its place: each carries its parts whole, and the
+// parts of the one before too. The store's answer covers only what was written before the wait began, so a body built
+// since waits once more.
 void ServerManager::SendWaitingUpload() {
-    SendAfterCommit(RoutineUpload(std::exchange(m_waitingUpload, {})), {});
+    m_routineParts = Joined(m_routineParts, std::exchange(m_waitingUpload, {}));
+    m_parkedUpload = RoutineUpload();
+    if (std::exchange(m_isAwaitingLanding, true)) {
+        m_mustAwaitAgain = true;
+        return;
+    }
+    AwaitLanding();
+}
+
+// Its success lets a commit that is backing off try again at once. It may take the place of the one before it in the
+// queue, so that one's parts stay in the next until the latest is over.
+ServerComponent ServerManager::RoutineUpload() {
+    const auto over = [self = Ref<ServerManager>(this), number = ++m_routineUploads] {
+        if (self && self->m_routineUploads == number) self->m_routineParts.clear();
+    };
+    game::Server_UpdateSaveData request(
+        [over](const BaseResponse&) {
+            platform::DeviceStore::Current().Flush();
+            over();
+        },
+        {}, m_routineParts, SaveTexts::Stored);
+    request._abortAction = [over](int, int) { over(); };
+    request.m_bReplaceable = true;
+    return request;
+}
+
+void ServerManager::AwaitLanding() {
+    platform::DeviceStore::Current().AfterCommit(WhileAlive(this, &ServerManager::OnUploadLanded));
+}
+
+void ServerManager::OnUploadLanded() {
+    if (std::exchange(m_mustAwaitAgain, false)) return AwaitLanding();
+    m_isAwaitingLanding = false;
+    SendParkedUpload();
+}
+
+void ServerManager::SendParkedUpload() {
+    if (m_parkedUpload) Send(*std::exchange(m_parkedUpload, std::nullopt), {});
 }
 
 // An upload leaves only once the device holds all that it says: the backend must never have what a failed commit and a
 // kill take from the device, such as a purchase's goods without the mark that they were paid. This body is taken now,
 // a routine upload's at the end of a quiet frame, and each leaves once the store has landed all written before it. A
-// routine one that still waits goes first, built now too, so that it never lands after this one with older parts.
+// routine one that still waits goes first, built now too, so that it never lands after this one with older parts;
+// one built later waits for its own texts.
 void ServerManager::Server_UpdateSaveData(SuccessAction<> pSuccessAction, FailureAction pFailureAction,
                                           const SaveTypes& SaveDataKey, Action abortAction) {
     if (!InfoManager::Instance()->IsSaveSynced()) {
@@ -229,7 +268,14 @@ void ServerManager::Server_UpdateSaveData(SuccessAction<> pSuccessAction, Failur
         return;
     }
     if (!m_waitingUpload.empty()) SendWaitingUpload();
-    SendAfterCommit(game::Server_UpdateSaveData(pSuccessAction, pFailureAction, SaveDataKey), abortAction);
+    platform::DeviceStore::Current().AfterCommit(
+        [self = Ref<ServerManager>(this), routineUploads = m_routineUploads,
+         request = game::Server_UpdateSaveData(pSuccessAction, pFailureAction, SaveDataKey), abortAction] {
+            // The last commit comes after the engine has gone, and with it the queue.
+            if (!self) return;
+            if (self->m_routineUploads == routineUploads) self->SendParkedUpload();
+            Send(request, abortAction);
+        });
 }
 
 void ServerManager::Server_GetAccount_Link(SuccessAction<GetAccountResponse> pSuccessAction,

@@ -223,6 +223,58 @@ TEST_F(RequestQueueTest, APlayerWhoNeverStopsStillUploadsWithinASecondAndQuittin
     EXPECT_THAT(PartsOf(uploads.back()), Contains("Shop"));
 }
 
+TEST_F(RequestQueueTest, WhileCommitsFailOneUploadWaitsAndTheNewestTakesItsPlaceWithEveryPart) {
+    const size_t before = Uploads().size();
+    Services().Store().SetDiskFull(true);
+    for (const ServerSaveType type :
+         {ServerSaveType::Board, ServerSaveType::User, ServerSaveType::Board, ServerSaveType::Quest}) {
+        Server().UpdateSaveData({type});
+        Play().Wait(0.5);
+    }
+    EXPECT_THAT(Uploads(), SizeIs(before));
+    EXPECT_THAT(Log::TakeErrors(), Contains(HasSubstr("cannot save")));
+
+    Services().Store().SetDiskFull(false);
+    Play().Wait(3);
+    const std::vector<nlohmann::json> uploads = Uploads();
+    ASSERT_THAT(uploads, SizeIs(before + 1));
+    EXPECT_THAT(PartsOf(uploads.back()), UnorderedElementsAre("User", "Board", "Quest"));
+    for (const auto& part : uploads.back().at("datas")) {
+        const std::string key = part.at("key");
+        const ServerSaveType type = *std::ranges::find(Player().ServerSaveTypeAllList, key, EnumName<ServerSaveType>);
+        EXPECT_EQ(part.at("version"), Player().DataVersion->GetDateVersion(type)) << key;
+    }
+}
+
+// The backend's disk is full, so the head is sent again every few seconds and the rest waits behind it.
+TEST_F(RequestQueueTest, BehindAHeldUploadOnlyTheNewestWaitsAndOneWithACallbackKeepsItsPlace) {
+    backend.Refuse("user/update_save_data", 507, 10005);
+    const size_t before = Uploads().size();
+    const auto upload = [&](ServerSaveType type) {
+        Server().UpdateSaveData({type});
+        Play().Wait(0.5);
+    };
+    upload(ServerSaveType::Board);
+    ASSERT_THAT(Uploads(), SizeIs(before + 1));
+    upload(ServerSaveType::User);
+    upload(ServerSaveType::Quest);
+    Server().Server_UpdateSaveData([this](const BaseResponse&) { heard.push_back("success"); }, {},
+                                   {ServerSaveType::Shop});
+    upload(ServerSaveType::Board);
+    upload(ServerSaveType::User);
+    backend.Agree("user/update_save_data");
+    Play().Wait(6);
+
+    const std::vector<nlohmann::json> uploads = Uploads();
+    ASSERT_THAT(uploads, SizeIs(before + 5));
+    std::vector<std::vector<std::string>> parts;
+    for (size_t i = before; i < uploads.size(); ++i) parts.push_back(PartsOf(uploads[i]));
+    EXPECT_THAT(parts,
+                ElementsAre(ElementsAre("Board"), ElementsAre("Board"), UnorderedElementsAre("Board", "User", "Quest"),
+                            ElementsAre("Shop"), UnorderedElementsAre("Board", "User", "Quest")));
+    EXPECT_THAT(heard, ElementsAre("success"));
+}
+
 TEST_F(RequestQueueTest, AnUploadWithACallbackOfItsOwnSendsTheWaitingRoutineOneFirst) {
     const size_t before = Uploads().size();
     Server().UpdateSaveData({ServerSaveType::Board});

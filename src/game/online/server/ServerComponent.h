@@ -20,6 +20,9 @@ public:
     std::string m_strJson;
     /// For this request only; empty stands for the signed-in user's token.
     std::string m_strToken;
+    /// While it waits behind another request, a newer replaceable one takes its place: a routine upload, whose
+    /// successor carries its parts too.
+    bool m_bReplaceable = false;
 
     /// Turns an answer's text into the endpoint's model, or throws.
     std::function<std::shared_ptr<BaseResponse>(const std::string& text)> parseAnswer;

@@ -59,6 +59,11 @@ void ServerConnectHelper::Init(const std::string& strAuthorization, const std::s
 }
 
 void ServerConnectHelper::RequestRoutine(ServerComponent request) {
+    // Only the latest of the requests that wait at the end needs to go; the head may be on its way already.
+    if (request.m_bReplaceable && PacketQueue.size() > 1 && PacketQueue.back()->request.m_bReplaceable) {
+        PacketQueue.back() = MakeShared<Packet>(Packet{std::move(request)});
+        return;
+    }
     PacketQueue.push_back(MakeShared<Packet>(Packet{std::move(request)}));
     if (PacketQueue.size() == 1) Request();
 }

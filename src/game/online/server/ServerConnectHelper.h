@@ -18,6 +18,7 @@ public:
 
     /// May be called again with a fresh token; waiting requests are kept.
     void Init(const std::string& strAuthorization, const std::string& strClient_Version);
+    /// Queues the request, or puts it in the place of a replaceable one that waits at the end.
     void RequestRoutine(ServerComponent request);
 
     void OnButton_OKAction(ServerErrorOKActionType action);
