@@ -122,7 +122,7 @@ void ServerManager::OnGetAccountDataSuccess(const GetAccountResponse& res) {
 void ServerManager::SyncSaveData() {
     const auto player = InfoManager::Instance();
     if (!player->IsSaveOf(player->FirebaseUID)) {
-        Debug::LogWarning("The save on this device is another user's, and is set aside.");
+        IF_LOGS(Debug::LogWarning("The save on this device is another user's, and is set aside."));
         player->SetSaveAside();
         return OpenSaveSetAsidePopup([this] { SyncSaveData(); });
     }
