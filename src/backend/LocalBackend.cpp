@@ -11,6 +11,7 @@ constexpr LoopbackServer::Limits kLimits{
     .workers = 3,
     .deadline = std::chrono::seconds(5),
     .idle = std::chrono::seconds(1),
+    .grace = std::chrono::milliseconds(250),
     .requestsPerConnection = 1000,
 };
 constexpr int kPayloadTooLarge = 413;

@@ -20,6 +20,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kMostNewcomers = 64;
 constexpr int kPauseAfterFailedAccept = 100;
+/// How often a request that is slow to arrive asks whether a newcomer needs its worker.
+constexpr std::chrono::milliseconds kStalledCheck{100};
 
 /// Waits until `socket` is ready for `events` or `until` has passed; a cut connection counts as ready.
 bool WaitFor(int socket, short events, Clock::time_point until) {
@@ -31,6 +33,12 @@ bool WaitFor(int socket, short events, Clock::time_point until) {
         if (ready > 0) return true;
         if (ready < 0 && errno != EINTR) return false;
     }
+}
+
+/// Whether the peer has sent a byte that nobody has read yet, which begins its next request.
+bool HasUnreadByte(int socket) {
+    char byte = 0;
+    return recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
 }
 
 void IpAndPort(const sockaddr_storage& address, std::string& ip, int& port) {
@@ -49,14 +57,25 @@ void IpAndPort(const sockaddr_storage& address, std::string& ip, int& port) {
 
 }  // namespace
 
-/// One connection as the server's parser reads it: every read and write gives up at the current deadline.
+/// One connection as the server's parser reads it: every read and write gives up at the current deadline, and a read
+/// of a request that has stalled also once a newcomer needs the worker.
 class LoopbackServer::Connection : public httplib::Stream {
 public:
-    explicit Connection(int socket) : socket_(socket) {}
+    Connection(LoopbackServer& server, int socket) : server_(server), socket_(socket) {}
 
+    void BeginRequest(Clock::time_point now) {
+        deadline_ = now + server_.limits_.deadline;
+        stalled_ = now + server_.limits_.idle;
+    }
     void SetDeadline(Clock::time_point deadline) { deadline_ = deadline; }
 
-    bool is_readable() const override { return WaitFor(socket_, POLLIN, deadline_); }
+    bool is_readable() const override {
+        if (WaitFor(socket_, POLLIN, std::min(deadline_, stalled_))) return true;
+        for (auto now = Clock::now(); now < deadline_ && !server_.GivesWay(socket_); now = Clock::now()) {
+            if (WaitFor(socket_, POLLIN, std::min(deadline_, now + kStalledCheck))) return true;
+        }
+        return false;
+    }
     bool is_writable() const override { return WaitFor(socket_, POLLOUT, deadline_); }
 
     ssize_t read(char* data, size_t size) override {
@@ -90,8 +109,10 @@ public:
     socket_t socket() const override { return socket_; }
 
 private:
+    LoopbackServer& server_;
     int socket_;
     Clock::time_point deadline_;
+    Clock::time_point stalled_;
 };
 
 thread_local LoopbackServer::Connection* LoopbackServer::serving_ = nullptr;
@@ -104,14 +125,11 @@ LoopbackServer::~LoopbackServer() {
 
 void LoopbackServer::Answer(const std::string& pattern, Handler handler) {
     Post(pattern, [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-        struct Answering {
-            Answering(LoopbackServer& server) : server(server) { server.SetAnswering(true); }
-            ~Answering() {
-                server.SetAnswering(false);
-                serving_->SetDeadline(Clock::now() + server.limits_.deadline);
-            }
-            LoopbackServer& server;
-        } answering(*this);
+        // However long the handler takes, its answer then has the whole deadline to leave.
+        const struct AnswerDeadline {
+            ~AnswerDeadline() { serving_->SetDeadline(Clock::now() + length); }
+            std::chrono::milliseconds length;
+        } answerDeadline{limits_.deadline};
         handler(request, response);
     });
 }
@@ -185,17 +203,35 @@ void LoopbackServer::Admit(int socket) {
     newcomer_.notify_one();
 }
 
-void LoopbackServer::MakeRoom() {
+bool LoopbackServer::NeedsRoom() const {
     const auto leaving =
         static_cast<std::size_t>(std::ranges::count_if(peers_, [](const auto& entry) { return entry.second.cut; }));
-    if (newcomers_.size() <= idleWorkers_ + leaving) return;
+    return newcomers_.size() > idleWorkers_ + leaving;
+}
+
+void LoopbackServer::MakeRoom() {
+    if (!NeedsRoom()) return;
+    const auto graceEnded = Clock::now() - limits_.grace;
     auto longest = peers_.end();
     for (auto entry = peers_.begin(); entry != peers_.end(); ++entry) {
-        const Peer& peer = entry->second;
-        if (peer.answering || peer.cut) continue;
+        Peer& peer = entry->second;
+        if (peer.busy || peer.cut || peer.waitingSince > graceEnded) continue;
+        // Its worker may not have seen it yet, but the request has begun, and so it is safe from here on.
+        if (HasUnreadByte(entry->first)) {
+            peer.busy = true;
+            continue;
+        }
         if (longest == peers_.end() || peer.waitingSince < longest->second.waitingSince) longest = entry;
     }
     if (longest != peers_.end()) Cut(longest->first, longest->second);
+}
+
+bool LoopbackServer::GivesWay(int socket) {
+    const std::lock_guard lock(mutex_);
+    Peer& peer = peers_.at(socket);
+    if (!NeedsRoom() || (!peer.busy && HasUnreadByte(socket))) return false;
+    Cut(socket, peer);
+    return true;
 }
 
 void LoopbackServer::Cut(int socket, Peer& peer) {
@@ -217,7 +253,7 @@ void LoopbackServer::Work() {
             peers_[socket] = {.waitingSince = Clock::now()};
             MakeRoom();
         }
-        Connection connection(socket);
+        Connection connection(*this, socket);
         serving_ = &connection;
         Serve(connection);
         serving_ = nullptr;
@@ -231,14 +267,14 @@ void LoopbackServer::Work() {
 }
 
 void LoopbackServer::Serve(Connection& connection) {
+    const int socket = connection.socket();
     for (std::size_t served = 0; served < limits_.requestsPerConnection; ++served) {
-        if (!WaitFor(connection.socket(), POLLIN, Clock::now() + limits_.idle)) return;
-        connection.SetDeadline(Clock::now() + limits_.deadline);
+        if (!AwaitRequest(socket) || !BeginRequest(socket)) return;
+        connection.BeginRequest(Clock::now());
         const bool last = served + 1 == limits_.requestsPerConnection || Crowded();
         bool closed = false;
         if (!process_request(connection, last, closed, {}) || closed || last) return;
-        const std::lock_guard lock(mutex_);
-        peers_.at(connection.socket()).waitingSince = Clock::now();
+        EndRequest(socket);
     }
 }
 
@@ -247,9 +283,27 @@ bool LoopbackServer::Crowded() {
     return !newcomers_.empty() || stopping_;
 }
 
-void LoopbackServer::SetAnswering(bool answering) {
+bool LoopbackServer::AwaitRequest(int socket) {
+    const auto since = Clock::now();
+    if (WaitFor(socket, POLLIN, since + limits_.grace)) return true;
+    return !GivesWay(socket) && WaitFor(socket, POLLIN, since + limits_.idle);
+}
+
+bool LoopbackServer::BeginRequest(int socket) {
     const std::lock_guard lock(mutex_);
-    peers_.at(serving_->socket()).answering = answering;
+    Peer& peer = peers_.at(socket);
+    if (peer.cut) return false;
+    peer.busy = true;
+    return true;
+}
+
+// A newcomer that came while the answer was on its way may now take this peer's place.
+void LoopbackServer::EndRequest(int socket) {
+    const std::lock_guard lock(mutex_);
+    Peer& peer = peers_.at(socket);
+    peer.busy = false;
+    peer.waitingSince = Clock::now();
+    MakeRoom();
 }
 
 }  // namespace backend

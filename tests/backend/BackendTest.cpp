@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -30,6 +31,16 @@ std::string Body(const std::vector<Json>& parts) {
 }
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// A socket connected to the backend's port, or -1.
+int Connect(int port) {
+    const int peer = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return peer;
+    close(peer);
+    return -1;
+}
 
 /// A local peer that sends the start of a request and then one byte at a time, each `every`, until the backend
 /// closes the connection or `limit` has passed.
@@ -47,14 +58,12 @@ public:
 
 private:
     static bool Trickle(int port, std::chrono::milliseconds every, std::chrono::milliseconds limit) {
-        const int peer = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        if (connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return false;
+        const int peer = Connect(port);
+        if (peer < 0) return false;
         const std::string start = "POST /api/auth/signin HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
         send(peer, start.data(), start.size(), MSG_NOSIGNAL);
         bool cut = false;
-        for (const auto end = std::chrono::steady_clock::now() + limit;
-             !cut && std::chrono::steady_clock::now() < end;) {
+        for (const auto end = Clock::now() + limit; !cut && Clock::now() < end;) {
             pollfd entry{.fd = peer, .events = POLLIN, .revents = 0};
             if (poll(&entry, 1, static_cast<int>(every.count())) > 0) {
                 char answer[512];
@@ -69,6 +78,41 @@ private:
 
     bool cut_ = false;
     std::thread thread_;
+};
+
+/// Local peers that connect, send nothing, and connect again the moment the backend cuts them, until they are
+/// destroyed or `limit` has passed.
+class Reconnectors {
+public:
+    Reconnectors(int port, int count, std::chrono::milliseconds limit) {
+        for (int n = 0; n < count; ++n) threads_.emplace_back([this, port, limit] { Reconnect(port, limit); });
+    }
+    ~Reconnectors() {
+        stop_ = true;
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    int Cuts() const { return cuts_; }
+
+private:
+    static constexpr int kMostConnections = 100'000;
+
+    void Reconnect(int port, std::chrono::milliseconds limit) {
+        const auto end = Clock::now() + limit;
+        for (int n = 0; n < kMostConnections && !stop_ && Clock::now() < end; ++n) {
+            const int peer = Connect(port);
+            if (peer < 0) return;
+            pollfd entry{.fd = peer, .events = POLLIN, .revents = 0};
+            bool cut = false;
+            while (!cut && !stop_ && Clock::now() < end) cut = poll(&entry, 1, 10) > 0;
+            cuts_ += cut;
+            close(peer);
+        }
+    }
+
+    std::atomic<bool> stop_ = false;
+    std::atomic<int> cuts_ = 0;
+    std::vector<std::thread> threads_;
 };
 
 /// Speaks to the backend over real HTTP, as a signed-in guest.
@@ -94,6 +138,16 @@ protected:
         return std::stoi(url.substr(colon + 1, url.find('/', colon) - colon - 1));
     }
 
+    /// Asks each of `endpoints` in turn, giving it 4 s, and expects a 200.
+    void ExpectAnswers(const std::vector<std::string>& endpoints) {
+        for (const std::string& endpoint : endpoints) {
+            platform::HttpRequest request{.url = services->BackendUrl() + endpoint, .timeoutSeconds = 4};
+            request.headers.emplace_back("Authorization", "Bearer " + token);
+            const auto response = Post(request);
+            EXPECT_EQ(response.status, 200) << endpoint << ": " << response.body;
+        }
+    }
+
     /// Several peers, more than the backend has workers, each as slow as an attacker likes.
     std::vector<std::unique_ptr<Trickler>> SlowPeers(std::chrono::milliseconds every) {
         std::vector<std::unique_ptr<Trickler>> peers;
@@ -108,6 +162,8 @@ protected:
     }
 
     static constexpr int kSlowPeers = 6;
+    static constexpr int kWorkers = 3;
+    static constexpr int kRounds = 10;
 
     std::string token;
     Json answer;
@@ -196,12 +252,15 @@ TEST_F(BackendTest, MalformedAndOversizedRequestsGetAJsonError) {
 
 TEST_F(BackendTest, PeersThatSendSlowlyAreCutAndKeepNoRequestWaiting) {
     const auto peers = SlowPeers(200ms);
-    for (const char* endpoint : {"auth/register", "auth/signin", "user/get_account"}) {
-        platform::HttpRequest request{.url = services->BackendUrl() + endpoint, .timeoutSeconds = 4};
-        request.headers.emplace_back("Authorization", "Bearer " + token);
-        EXPECT_EQ(Post(request).status, 200) << endpoint;
-    }
+    ExpectAnswers({"auth/register", "auth/signin", "user/get_account"});
     for (const auto& peer : peers) EXPECT_TRUE(peer->WasCut()) << "before it had finished its request";
+}
+
+TEST_F(BackendTest, PeersThatReconnectTheMomentTheyAreCutStopNoRequest) {
+    const Reconnectors peers(Port(), kWorkers, 30s);
+    std::this_thread::sleep_for(300ms);
+    for (int round = 0; round < kRounds; ++round) ExpectAnswers({"auth/register", "auth/signin", "user/get_account"});
+    EXPECT_GT(peers.Cuts(), 0);
 }
 
 TEST_F(BackendTest, TheBackendEndsAtOnceWhateverIsStillConnected) {
