@@ -99,12 +99,20 @@ TEST_F(RequestQueueTest, OnlyTheHttpStatusDecidesAndNoAnswerBlocksTheQueue) {
     EXPECT_THAT(Log::TakeErrors(), ElementsAre(StartsWith("Error >> ")));
 }
 
-TEST_F(RequestQueueTest, GivingUpRaisesEveryVersionWithoutAPopup) {
+// A connection error is sent again after 0.5 s, then 1 s, then 2 s.
+TEST_F(RequestQueueTest, AfterGrowingPausesGivingUpRaisesEveryVersionWithoutAPopup) {
     const int version = BoardVersion();
     backend.Answer(kDraw, "no HTTP");
     AskTwice();
+    double waited = 1;
+    const std::size_t all = 1 + GameDefine::connection_error_retry_count_max;
+    const std::vector<std::pair<double, std::size_t>> sentBy = {{1, 2},   {1.4, 2},   {1.7, 3},
+                                                                {3.4, 3}, {3.8, all}, {5, all}};
+    for (const auto& [seconds, attempts] : sentBy) {
+        Play().Wait(seconds - std::exchange(waited, seconds));
+        EXPECT_EQ(backend.RequestsTo(kDraw).size(), attempts) << seconds;
+    }
     EXPECT_THAT(heard, ElementsAre("aborted", "next"));
-    EXPECT_THAT(backend.RequestsTo(kDraw), SizeIs(1 + GameDefine::connection_error_retry_count_max));
     EXPECT_EQ(BoardVersion(), version + 1);
     EXPECT_FALSE(Play().Find("Common_Popup"));
 }

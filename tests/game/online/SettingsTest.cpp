@@ -87,7 +87,8 @@ TEST_F(SettingsTest, ALogOutWhoseUploadGetsNoAnswerQuitsWithoutWiping) {
     Link("Google");
     Services().Http().SetFault(platform::Fault::Fail);
     LogOut();
-    ASSERT_TRUE(Quits());
+    // Once the upload's three re-sends, 3.5 s of pauses in all, have failed too.
+    ASSERT_TRUE(Quits(5));
     EXPECT_TRUE(Play().Store("UserData"));
     EXPECT_TRUE(Services().Identity().CurrentUser());
 }

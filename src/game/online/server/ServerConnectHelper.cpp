@@ -1,5 +1,7 @@
 #include "game/online/server/ServerConnectHelper.h"
 
+#include <cmath>
+
 #include "game/core/Application.h"
 #include "game/core/Debug.h"
 #include "game/data/GameDefine.h"
@@ -21,6 +23,8 @@ constexpr int kCodeSaveOutOfStep = 10004;
 /// The backend's disk is full, which for the local backend is the player's own.
 constexpr int kCodeNoRoom = 10005;
 constexpr double kSecondsBetweenRoomChecks = 5;
+/// Before the first re-send after a connection error; each further one waits twice as long as the last.
+constexpr double kFirstRetryPause = 0.5;
 
 void LogServerEvent(const std::string& name, FirebaseManager::Parameters leading,
                     FirebaseManager::Parameters trailing = {}) {
@@ -107,7 +111,13 @@ void ServerConnectHelper::OnConnectionError() {
         return OnServerConnectTimeOut(PacketQueue.front()->request.m_strWebURL, "ConnectionError");
     }
     ++current_server_request_call_count;
-    Request();
+    RetryLater(PacketQueue.front()).Forget();
+}
+
+// A backend that is crowded or starting gets a moment, and a peer that was cut does not come straight back.
+Task<> ServerConnectHelper::RetryLater(Shared<Packet> packet) {
+    co_await Delay(std::ldexp(kFirstRetryPause, current_server_request_call_count - 1));
+    if (!PacketQueue.empty() && PacketQueue.front() == packet) Request();
 }
 
 void ServerConnectHelper::OnServerConnectTimeOut(const std::string& strURI, const std::string& strErrorDetail) {

@@ -9,8 +9,8 @@
 
 namespace game::Pellwick::Server {
 
-/// Sends the backend's requests strictly one after another. It adds the token and the version, sends again after a
-/// connection error, and settles a refusal as the ServerErrorCode table says. An open error popup holds up
+/// Sends the backend's requests strictly one after another. It adds the token and the version, sends again a moment
+/// after a connection error, and settles a refusal as the ServerErrorCode table says. An open error popup holds up
 /// the whole queue, and so does a backend whose disk is full, until there is room again.
 class ServerConnectHelper : public Singleton<ServerConnectHelper> {
 public:
@@ -41,6 +41,8 @@ private:
     void Response(Packet& packet, int httpCode, const std::string& returnText);
     void OnRefused(Packet& packet, const BaseResponse& answer);
     void Settle(const ServerErrorCodeInfo::Info& row);
+    /// Sends the head again after a pause that grows with each connection error.
+    Task<> RetryLater(Shared<Packet> packet);
     /// Sends the head again a little later, for as long as the backend's disk is full.
     Task<> WaitForRoom(Shared<Packet> packet);
 
