@@ -3,13 +3,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "backend/LocalBackend.h"
 #include "tests/platform/ServicesFixture.h"
+#include "tests/support/ReconnectingPeers.h"
 
 namespace backend {
 namespace {
@@ -31,16 +31,6 @@ std::string Body(const std::vector<Json>& parts) {
 }
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
-
-/// A socket connected to the backend's port, or -1.
-int Connect(int port) {
-    const int peer = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (connect(peer, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return peer;
-    close(peer);
-    return -1;
-}
 
 /// A local peer that sends the start of a request and then one byte at a time, each `every`, until the backend
 /// closes the connection or `limit` has passed.
@@ -58,12 +48,13 @@ public:
 
 private:
     static bool Trickle(int port, std::chrono::milliseconds every, std::chrono::milliseconds limit) {
-        const int peer = Connect(port);
+        const int peer = ConnectToLoopback(port);
         if (peer < 0) return false;
         const std::string start = "POST /api/auth/signin HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
         send(peer, start.data(), start.size(), MSG_NOSIGNAL);
         bool cut = false;
-        for (const auto end = Clock::now() + limit; !cut && Clock::now() < end;) {
+        for (const auto end = std::chrono::steady_clock::now() + limit;
+             !cut && std::chrono::steady_clock::now() < end;) {
             pollfd entry{.fd = peer, .events = POLLIN, .revents = 0};
             if (poll(&entry, 1, static_cast<int>(every.count())) > 0) {
                 char answer[512];
@@ -78,41 +69,6 @@ private:
 
     bool cut_ = false;
     std::thread thread_;
-};
-
-/// Local peers that connect, send nothing, and connect again the moment the backend cuts them, until they are
-/// destroyed or `limit` has passed.
-class Reconnectors {
-public:
-    Reconnectors(int port, int count, std::chrono::milliseconds limit) {
-        for (int n = 0; n < count; ++n) threads_.emplace_back([this, port, limit] { Reconnect(port, limit); });
-    }
-    ~Reconnectors() {
-        stop_ = true;
-        for (std::thread& thread : threads_) thread.join();
-    }
-
-    int Cuts() const { return cuts_; }
-
-private:
-    static constexpr int kMostConnections = 100'000;
-
-    void Reconnect(int port, std::chrono::milliseconds limit) {
-        const auto end = Clock::now() + limit;
-        for (int n = 0; n < kMostConnections && !stop_ && Clock::now() < end; ++n) {
-            const int peer = Connect(port);
-            if (peer < 0) return;
-            pollfd entry{.fd = peer, .events = POLLIN, .revents = 0};
-            bool cut = false;
-            while (!cut && !stop_ && Clock::now() < end) cut = poll(&entry, 1, 10) > 0;
-            cuts_ += cut;
-            close(peer);
-        }
-    }
-
-    std::atomic<bool> stop_ = false;
-    std::atomic<int> cuts_ = 0;
-    std::vector<std::thread> threads_;
 };
 
 /// Speaks to the backend over real HTTP, as a signed-in guest.
@@ -132,11 +88,7 @@ protected:
         return {response.status, answer.at("code")};
     }
 
-    int Port() const {
-        const std::string& url = services->BackendUrl();
-        const auto colon = url.rfind(':');
-        return std::stoi(url.substr(colon + 1, url.find('/', colon) - colon - 1));
-    }
+    int Port() const { return PortOf(services->BackendUrl()); }
 
     /// Asks each of `endpoints` in turn, giving it 4 s, and expects a 200.
     void ExpectAnswers(const std::vector<std::string>& endpoints) {
@@ -257,7 +209,7 @@ TEST_F(BackendTest, PeersThatSendSlowlyAreCutAndKeepNoRequestWaiting) {
 }
 
 TEST_F(BackendTest, PeersThatReconnectTheMomentTheyAreCutStopNoRequest) {
-    const Reconnectors peers(Port(), kWorkers, 30s);
+    const ReconnectingPeers peers(Port(), kWorkers, 30s);
     std::this_thread::sleep_for(300ms);
     for (int round = 0; round < kRounds; ++round) ExpectAnswers({"auth/register", "auth/signin", "user/get_account"});
     EXPECT_GT(peers.Cuts(), 0);

@@ -1,12 +1,11 @@
-#include "backend/LoopbackServer.h"
-
-#include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <thread>
+
+#include "backend/LoopbackServer.h"
+#include "tests/support/ReconnectingPeers.h"
 
 namespace backend {
 namespace {
@@ -28,10 +27,7 @@ std::string Request(const std::string& path, std::size_t bodyBytes = 0) {
 /// A local peer on a socket of its own, which sends and reads at whatever pace a test likes.
 class Peer {
 public:
-    explicit Peer(int port) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    }
+    explicit Peer(int port) : socket_(ConnectToLoopback(port)) { EXPECT_GE(socket_, 0); }
     ~Peer() { close(socket_); }
     Peer(const Peer&) = delete;
     Peer& operator=(const Peer&) = delete;

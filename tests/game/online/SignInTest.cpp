@@ -6,6 +6,7 @@
 #include "game/online/title/Scene_Init.h"
 #include "sqlite/Database.h"
 #include "tests/game/online/OnlineTest.h"
+#include "tests/support/ReconnectingPeers.h"
 
 namespace game {
 namespace {
@@ -323,6 +324,21 @@ TEST_F(SignInTest, ASlowBackendIsWaitedForUntilTheTimeOuts) {
     EXPECT_TRUE(Play().Find("Loading_popup"));
     EXPECT_TRUE(Tells(kConnectionError, 60));
     EXPECT_THAT(Reported("SERVER_API_TIMEOUT", "ERROR_DETAIL"), ElementsAre("ConnectionError"));
+}
+
+// As many local peers as the backend has workers, each back the moment it is cut, cut no step of a sign-in.
+TEST_F(SignInTest, PeersThatReconnectTheMomentTheyAreCutStopNoSignIn) {
+    constexpr int kBackendWorkers = 3;
+    constexpr int kSignIns = 5;
+    for (int signIn = 0; signIn < kSignIns; ++signIn) {
+        Play();
+        if (signIn > 0) Play().Restart();
+        const ReconnectingPeers peers(PortOf(Services().BackendUrl()), kBackendWorkers, std::chrono::seconds(60));
+        EnterGame(Play());
+        EXPECT_THAT(Reported("SERVER_API_TIMEOUT", "URI"), IsEmpty()) << signIn;
+        EXPECT_FALSE(Play().Shows(Localization::Get(kConnectionError))) << signIn;
+        EXPECT_GT(peers.Cuts(), 0) << signIn;
+    }
 }
 
 TEST_F(SignInTest, ARetryAfterAServerErrorCarriesTheSignInOn) {
