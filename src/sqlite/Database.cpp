@@ -3,7 +3,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <vector>
+#include <cctype>
+#include <map>
+#include <string_view>
+#include <utility>
 
 namespace sqlite {
 namespace {
@@ -12,6 +15,18 @@ namespace fs = std::filesystem;
 
 bool IsDamage(const Error& error) {
     return error.code == SQLITE_CORRUPT || error.code == SQLITE_NOTADB;
+}
+
+/// Why SQLite could not open the link in the file's place, naming where it leads.
+std::string BrokenLink(const fs::path& file) {
+    std::error_code error;
+    const fs::path target = fs::read_symlink(file, error);
+    const std::string link =
+        "it is a link to " + (error ? std::string("a place that cannot be read") : target.string());
+    const bool reached = fs::exists(fs::status(file, error));
+    if (error == std::errc::too_many_symbolic_link_levels) return link + ", which leads round in a loop";
+    if (error == std::errc::no_such_file_or_directory) return link + ", which leads nowhere";
+    return link + (reached ? ", which cannot be opened" : ", which cannot be followed: " + error.message());
 }
 
 /// What stands in the file's place when it is no file at all, which SQLite would only call unopenable.
@@ -26,13 +41,71 @@ std::string NotAFile(const fs::path& file) {
     return fs::is_symlink(fs::symlink_status(file, error)) ? "a link to " + what : what;
 }
 
-/// The names of a table's columns; none when there is no such table.
-std::vector<std::string> Columns(sqlite3& connection, const std::string& table) {
-    std::vector<std::string> columns;
-    Statement statement(connection, "SELECT name FROM pragma_table_info(?)");
-    statement.Bind(table);
-    while (statement.Next()) columns.push_back(statement.Text(0));
-    return columns;
+/// Where the space or comment that begins at `at` ends; `at` itself when none begins there.
+std::size_t EndOfGap(const std::string& sql, std::size_t at) {
+    const std::string_view rest = std::string_view(sql).substr(at);
+    if (rest.starts_with("--")) return std::min(sql.find('\n', at), sql.size());
+    if (rest.starts_with("/*")) return std::min(sql.find("*/", at + 2), sql.size() - 2) + 2;
+    return std::isspace(static_cast<unsigned char>(sql[at])) ? at + 1 : at;
+}
+
+/// Where the quoted text or name that begins at `at` ends; `at` itself when none begins there.
+std::size_t EndOfQuote(const std::string& sql, std::size_t at) {
+    constexpr std::string_view kOpening = "'\"`[", kClosing = "'\"`]";
+    const std::size_t kind = kOpening.find(sql[at]);
+    if (kind == std::string_view::npos) return at;
+    return std::min(sql.find(kClosing[kind], at + 1), sql.size() - 1) + 1;
+}
+
+bool IsWordCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+/// A definition's text with its letters folded, its comments dropped, and its spaces kept only where they part two
+/// words, so that a change of layout in the game's own schema sets aside no file. Quoted text stays as it is.
+std::string Normalised(const std::string& sql) {
+    std::string text;
+    bool spaced = false;
+    for (std::size_t at = 0; at < sql.size();) {
+        if (const std::size_t gap = EndOfGap(sql, at); gap != at) {
+            at = gap;
+            spaced = true;
+            continue;
+        }
+        if (spaced && !text.empty() && IsWordCharacter(text.back()) && IsWordCharacter(sql[at])) text += ' ';
+        spaced = false;
+        if (const std::size_t quote = EndOfQuote(sql, at); quote != at) {
+            text.append(sql, at, quote - at);
+            at = quote;
+            continue;
+        }
+        const char c = sql[at++];
+        text += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return text;
+}
+
+/// A table, index, view or trigger, by its type and folded name, and its normalised definition. SQLite's own entries
+/// are left out: it makes them itself, and the indexes among them follow from the definitions of their tables.
+using SchemaEntries = std::map<std::pair<std::string, std::string>, std::string>;
+
+SchemaEntries SchemaOf(sqlite3& connection) {
+    SchemaEntries entries;
+    for (Statement row(connection,
+                       "SELECT type, lower(name), sql FROM sqlite_schema "
+                       "WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+         row.Next();) {
+        entries.emplace(std::pair(row.Text(0), row.Text(1)), Normalised(row.Text(2)));
+    }
+    return entries;
+}
+
+/// How an entry of a file differs from what the schema makes; empty when it does not.
+std::string Difference(const SchemaEntries& wanted, const SchemaEntries::value_type& present) {
+    const auto& [type, name] = present.first;
+    const auto own = wanted.find(present.first);
+    if (own == wanted.end()) return "it holds the " + type + " " + name + ", which this program does not make";
+    return own->second == present.second ? "" : "its " + type + " " + name + " differs";
 }
 
 fs::path WithSuffix(fs::path file, const std::string& suffix) {
@@ -79,37 +152,41 @@ void Database::Open(const fs::path& file, const std::string& schema) {
     sqlite3* connection = nullptr;
     const int code = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
-    if (code != SQLITE_OK) throw Error(code, "cannot open " + file.string() + ": " + sqlite3_errstr(code));
+    if (code != SQLITE_OK) {
+        std::error_code error;
+        const bool isLink = fs::is_symlink(fs::symlink_status(file, error));
+        throw Error(code, "cannot open " + file.string() + ": " + (isLink ? BrokenLink(file) : sqlite3_errstr(code)));
+    }
+    // SQLite would open it for reading alone, and every commit would fail.
+    if (sqlite3_db_readonly(connection, "main") == 1)
+        throw Error(SQLITE_READONLY, "cannot write to " + file.string() + ": it is read-only");
 
     // Until the file has proved sound, closing it must not write to it.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (auto check = Query("PRAGMA integrity_check(1)"); !check.Next() || check.Text(0) != "ok") {
         throw Error(SQLITE_CORRUPT, file.string() + " is damaged");
     }
-    CheckColumns(file, schema);
+    CheckSchema(file, schema);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;" + schema);
 }
 
-// A file with tables of the same names but other columns would fail the first query of every start.
-void Database::CheckColumns(const fs::path& file, const std::string& schema) const {
+// Reads would go well in a file whose tables differ from the game's, but its writes could fail at every commit: a
+// column of its own without a default, a check, a strict type, a view in a table's place or a trigger refuses them.
+// What the file lacks, the schema makes afterwards.
+void Database::CheckSchema(const fs::path& file, const std::string& schema) const {
+    if (schema.empty()) return;
     sqlite3* blank = nullptr;
     sqlite3_open(":memory:", &blank);
     const std::unique_ptr<sqlite3, Closer> expected(blank);
     if (const int code = sqlite3_exec(blank, schema.c_str(), nullptr, nullptr, nullptr); code != SQLITE_OK)
         throw Error(code, sqlite3_errmsg(blank));
 
-    for (Statement tables(*blank, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
-         tables.Next();) {
-        const std::string table = tables.Text(0);
-        const auto present = Columns(*connection_, table);
-        if (present.empty()) continue;
-        for (const std::string& column : Columns(*blank, table)) {
-            if (std::ranges::find(present, column) == present.end())
-                throw Error(SQLITE_CORRUPT,
-                            file.string() + " is another program's: its table " + table + " has no column " + column);
-        }
+    const SchemaEntries wanted = SchemaOf(*blank);
+    for (const auto& entry : SchemaOf(*connection_)) {
+        if (const std::string difference = Difference(wanted, entry); !difference.empty())
+            throw Error(SQLITE_CORRUPT, file.string() + " is not as this program makes it: " + difference);
     }
 }
 

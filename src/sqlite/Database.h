@@ -14,8 +14,9 @@ namespace sqlite {
 /// An SQLite file in WAL mode whose commits are synced to the disk. Errors are thrown as `Error`.
 class Database {
 public:
-    /// Opens or creates the file and runs `schema`. A damaged file, or one whose tables lack the schema's columns, is
-    /// first moved aside, never overwritten.
+    /// Opens or creates the file and runs `schema`. A damaged file, or one that holds anything that the schema would
+    /// not make, or makes otherwise, is first moved aside, never overwritten. A file that cannot be written is
+    /// refused. With an empty schema, whatever the file holds is taken as it is, as by a tool that looks inside.
     Database(const std::filesystem::path& file, const std::string& schema);
 
     /// Where the damaged file went; empty when there was none.
@@ -45,7 +46,7 @@ private:
     };
 
     void Open(const std::filesystem::path& file, const std::string& schema);
-    void CheckColumns(const std::filesystem::path& file, const std::string& schema) const;
+    void CheckSchema(const std::filesystem::path& file, const std::string& schema) const;
     void RunScript(const std::string& sql);
 
     std::unique_ptr<sqlite3, Closer> connection_;

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "sqlite/Database.h"
+#include "tests/support/ReadOnlyFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace platform {
@@ -282,7 +283,7 @@ TEST_F(DeviceStoreTest, AnotherProgramsDatabaseIsSetAsideAndWhatIsNoFileIsNamed)
         DeviceStore store(file);
         EXPECT_THAT(store.Keys(), IsEmpty());
         EXPECT_THAT(engine::Log::TakeErrors(),
-                    ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr("table store has no column key"))));
+                    ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr("table store differs"))));
         EXPECT_TRUE(Contents(store.DamagedFile()) == bytes);
         store.SetInt("fresh", 1);
         store.Commit();
@@ -293,6 +294,14 @@ TEST_F(DeviceStoreTest, AnotherProgramsDatabaseIsSetAsideAndWhatIsNoFileIsNamed)
     const std::vector<std::pair<std::function<void()>, std::string>> strangers = {
         {[&] { fs::create_directory(file); }, "it is a folder, not a file"},
         {[&] { fs::create_symlink("/dev/null", file); }, "it is a link to a device, not a file"},
+        {[&] { fs::create_symlink(folder.Path() / "gone/store.sqlite", file); },
+         file.string() + ": it is a link to " + (folder.Path() / "gone/store.sqlite").string() +
+             ", which leads nowhere"},
+        {[&] {
+             fs::create_symlink("round.sqlite", file);
+             fs::create_symlink(file.filename(), folder.Path() / "round.sqlite");
+         },
+         file.string() + ": it is a link to round.sqlite, which leads round in a loop"},
     };
     for (const auto& [make, cause] : strangers) {
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove_all(fs::path(file) += suffix);
@@ -300,6 +309,64 @@ TEST_F(DeviceStoreTest, AnotherProgramsDatabaseIsSetAsideAndWhatIsNoFileIsNamed)
         EXPECT_THAT([&] { DeviceStore store(file); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(cause)));
         EXPECT_TRUE(fs::exists(fs::symlink_status(file))) << "and left where it is";
     }
+}
+
+// Each of these reads like the game's store. Most would refuse the game's writes at every commit; the others would
+// change what they mean, or hold what the game does not make.
+TEST_F(DeviceStoreTest, AStoreMadeOtherwiseThanTheGamesIsSetAsideAndOneOnlyLaidOutOtherwiseIsKept) {
+    const std::string table = "CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT NOT NULL);";
+    const std::vector<std::pair<std::string, std::string>> shapes = {
+        {"CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT NOT NULL, extra TEXT NOT NULL);", "table store differs"},
+        {"CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT NOT NULL CHECK (length(value) < 3));",
+         "table store differs"},
+        {"CREATE TABLE store (key TEXT PRIMARY KEY, value BLOB NOT NULL) STRICT;", "table store differs"},
+        {"CREATE TABLE store (key TEXT PRIMARY KEY COLLATE NOCASE, value TEXT NOT NULL);", "table store differs"},
+        {"CREATE TABLE store (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;", "table store differs"},
+        {"CREATE VIEW store AS SELECT 'key' AS key, 'value' AS value;", "holds the view store"},
+        {table + "CREATE TRIGGER refuse BEFORE INSERT ON store BEGIN SELECT RAISE(ABORT, 'no'); END;",
+         "holds the trigger refuse"},
+        {table + "CREATE UNIQUE INDEX one_of_each ON store (value);", "holds the index one_of_each"},
+        {table + "CREATE TABLE theirs (name TEXT);", "holds the table theirs"},
+    };
+    for (const auto& [shape, cause] : shapes) {
+        fs::remove(file);
+        {
+            const sqlite::Database theirs(file, shape);
+        }
+        const std::string bytes = Contents(file);
+        DeviceStore store(file);
+        EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr(cause)))) << shape;
+        EXPECT_TRUE(Contents(store.DamagedFile()) == bytes) << shape;
+        store.SetInt("fresh", 1);
+        store.Commit();
+        EXPECT_TRUE(store.WaitForDisk()) << shape;
+    }
+
+    fs::remove(file);
+    {
+        sqlite::Database laidOut(file,
+                                 "create table\n  STORE(key text primary key, -- the name\n value TEXT not null) ;");
+        laidOut.Run("INSERT INTO store VALUES ('kept', '1')");
+    }
+    const DeviceStore store(file);
+    EXPECT_TRUE(store.DamagedFile().empty());
+    EXPECT_EQ(store.GetString("kept"), "1");
+}
+
+TEST_F(DeviceStoreTest, AStoreThatCannotBeWrittenIsRefusedAndLeftAsItIs) {
+    {
+        DeviceStore store(file);
+        store.SetInt("kept", 1);
+        store.Commit();
+        ASSERT_TRUE(store.WaitForDisk());
+    }
+    const std::string bytes = Contents(file);
+    const ReadOnlyFile readOnly(file);
+    if (!readOnly.IsReadOnly()) GTEST_SKIP() << "this file system lets the superuser write to any file";
+    EXPECT_THAT([&] { DeviceStore store(file); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(
+                                                      "cannot write to " + file.string() + ": it is read-only")));
+    EXPECT_TRUE(Contents(file) == bytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1) << "nothing is made beside it";
 }
 
 TEST_F(DeviceStoreTest, AFullDiskIsReportedOnceKeepsTheLastSaveAndIsRetried) {

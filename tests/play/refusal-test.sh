@@ -25,5 +25,11 @@ refuses "store.sqlite: it is a folder, not a file" "$1" --data-dir "$scratch/fol
 mkdir -p "$scratch/device"
 ln -s /dev/null "$scratch/device/store.sqlite"
 refuses "store.sqlite: it is a link to a device, not a file" "$1" --data-dir "$scratch/device"
+mkdir -p "$scratch/dangling" "$scratch/loop"
+ln -s "$scratch/nowhere/store.sqlite" "$scratch/dangling/store.sqlite"
+refuses "store.sqlite: it is a link to $scratch/nowhere/store.sqlite, which leads nowhere" "$1" --data-dir "$scratch/dangling"
+ln -s round "$scratch/loop/store.sqlite"
+ln -s store.sqlite "$scratch/loop/round"
+refuses "store.sqlite: it is a link to round, which leads round in a loop" "$1" --data-dir "$scratch/loop"
 # The refusal is shown in a window too; one that cannot open must neither hold up nor drown the line.
 refuses "it is a folder" env DISPLAY=:97 timeout 30 "$1" --data-dir "$scratch/folder"
