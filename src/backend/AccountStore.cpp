@@ -1,5 +1,7 @@
 #include "backend/AccountStore.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/base/Log.h"
@@ -22,6 +24,10 @@ constexpr const char* kSchema = R"(
         value TEXT NOT NULL,
         PRIMARY KEY (user, key));
 )";
+
+/// A version that an upload could have stored. Any other was damaged on the disk and says nothing of how new its part
+/// is, so it neither makes an upload stale nor keeps a sync from telling of the part.
+constexpr const char* kSoundVersion = "(typeof(version) = 'integer' AND version BETWEEN 0 AND 2147483647)";
 
 }  // namespace
 
@@ -57,7 +63,8 @@ void AccountStore::SetPicture(const std::string& user, int picture, int frame) {
 bool AccountStore::IsStale(const std::string& user, const std::vector<SavePart>& parts) {
     return std::ranges::any_of(parts, [&](const SavePart& part) {
         return database_
-            .Query("SELECT 1 FROM saves WHERE user = ? AND key = ? AND version > ?", user, part.key, part.version)
+            .Query(fmt::format("SELECT 1 FROM saves WHERE user = ? AND key = ? AND version > ? AND {}", kSoundVersion),
+                   user, part.key, part.version)
             .Next();
     });
 }
@@ -74,8 +81,10 @@ void AccountStore::Save(const std::string& user, const std::vector<SavePart>& pa
 std::vector<SavePart> AccountStore::NewerThan(const std::string& user, const std::vector<SavePart>& known) {
     std::vector<SavePart> newer;
     for (const SavePart& part : known) {
-        auto row = database_.Query("SELECT value, version FROM saves WHERE user = ? AND key = ? AND version > ?", user,
-                                   part.key, part.version);
+        auto row = database_.Query(fmt::format("SELECT value, IIF({0}, version, ?) FROM saves "
+                                               "WHERE user = ? AND key = ? AND (version > ? OR NOT {0})",
+                                               kSoundVersion),
+                                   kDamagedVersion, user, part.key, part.version);
         if (row.Next()) newer.push_back({part.key, row.Text(0), row.Int(1)});
     }
     return newer;

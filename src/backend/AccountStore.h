@@ -38,11 +38,16 @@ public:
     void Rename(const std::string& user, const std::string& name);
     void SetPicture(const std::string& user, int picture, int frame);
 
-    /// Whether any of the parts has a lower version than the stored one.
+    /// The version given for a stored part whose own version was damaged on the disk.
+    static constexpr int kDamagedVersion = -1;
+
+    /// Whether any of the parts has a lower version than the stored one. A damaged stored version never makes an
+    /// upload stale, so that the device's part replaces it.
     bool IsStale(const std::string& user, const std::vector<SavePart>& parts);
     /// Stores all of the parts or none.
     void Save(const std::string& user, const std::vector<SavePart>& parts);
-    /// The stored parts, among those listed, whose version is strictly above the listed one.
+    /// The stored parts, among those listed, whose version is strictly above the listed one, and those whose version
+    /// is damaged, with `kDamagedVersion`.
     std::vector<SavePart> NewerThan(const std::string& user, const std::vector<SavePart>& known);
 
 private:

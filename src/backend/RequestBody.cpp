@@ -48,6 +48,8 @@ std::vector<SavePart> Entries(const std::string& json, bool withValues) {
         SavePart part{TextMember(entry, "key"), withValues ? TextMember(entry, "value") : "",
                       IntMember(entry, "version")};
         if (std::ranges::count(kPartKeys, part.key) == 0) throw ApiError::Malformed("unknown save part");
+        // A stored version below 0 is taken for damage, so none may be stored.
+        if (withValues && part.version < 0) throw ApiError::Malformed("an uploaded version must not be negative");
         if (std::ranges::count(parts, part.key, &SavePart::key) > 0)
             throw ApiError::Malformed(part.key + " is listed twice");
         parts.push_back(std::move(part));

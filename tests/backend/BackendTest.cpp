@@ -8,13 +8,19 @@
 #include <thread>
 
 #include "backend/LocalBackend.h"
+#include "engine/base/Log.h"
+#include "sqlite/Database.h"
 #include "tests/platform/ServicesFixture.h"
+#include "tests/support/ReadOnlyFile.h"
 #include "tests/support/ReconnectingPeers.h"
 
 namespace backend {
 namespace {
 
+namespace fs = std::filesystem;
 using Json = nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using Refusal = std::pair<int, int>;
 
 const Refusal kNone = {200, 0};
@@ -191,6 +197,7 @@ TEST_F(BackendTest, MalformedAndOversizedRequestsGetAJsonError) {
         R"({"datas":[{"key":"User","value":"a","version":4294967296}]})",
         Body({Part("Mice", 1)}),
         Body({Part("User", 2), Part("User", 1)}),
+        Body({Part("User", -1, "a")}),
         R"({"datas":)" + std::string(200'000, '['),
     };
     for (const std::string& body : bodies)
@@ -200,6 +207,50 @@ TEST_F(BackendTest, MalformedAndOversizedRequestsGetAJsonError) {
     EXPECT_EQ(Call("user/purr").first, 404);
     EXPECT_EQ(Call("USER?").first, 404);
     EXPECT_EQ(Sync({Part("User", -1)}).size(), 0u);
+}
+
+// Such a version says nothing of how new its part is: the device is told that the part is damaged, and replaces it.
+TEST_F(BackendTest, AStoredVersionThatIsNoNumberInRangeIsTakenForDamage) {
+    Call("auth/register");
+    for (const std::string damaged : {"'abc'", "9223372036854775807", "2147483648", "-5", "4.5"}) {
+        EXPECT_EQ(Call("user/update_save_data", Body({Part("User", 5, "user"), Part("Board", 5, "board")})), kNone);
+        sqlite::Database(folder.Path() / "backend.sqlite", "")
+            .Run("UPDATE saves SET version = " + damaged + " WHERE key = 'Board'");
+        EXPECT_EQ(Sync({Part("User", 5), Part("Board", 1000)}), Json::array({Part("Board", -1, "board")})) << damaged;
+        EXPECT_EQ(Call("user/update_save_data", Body({Part("Board", 1, "replaced")})), kNone) << damaged;
+        EXPECT_EQ(Sync({Part("Board", 0)}), Json::array({Part("Board", 1, "replaced")})) << damaged;
+    }
+}
+
+// The shapes of a store that would take the backend's reads and refuse its writes at every request.
+TEST_F(BackendTest, AStoreMadeOtherwiseIsSetAsideAndOneThatCannotBeWrittenIsRefused) {
+    const std::vector<std::vector<std::string>> shapes = {
+        {"CREATE TRIGGER refuse BEFORE INSERT ON saves BEGIN SELECT RAISE(ABORT, 'no'); END"},
+        {"ALTER TABLE saves RENAME TO kept", "CREATE VIEW saves AS SELECT * FROM kept"},
+        {"CREATE TABLE copy (user TEXT, key TEXT, version INTEGER, value TEXT, extra TEXT NOT NULL)",
+         "INSERT INTO copy SELECT *, 'x' FROM saves", "DROP TABLE saves", "ALTER TABLE copy RENAME TO saves"},
+    };
+    const fs::path file = folder.Path() / "backend.sqlite";
+    for (const auto& shape : shapes) {
+        Call("auth/register");
+        EXPECT_EQ(Call("user/update_save_data", Body({Part("User", 5, "user")})), kNone);
+        services.reset();
+        {
+            sqlite::Database backend(file, "");
+            for (const std::string& statement : shape) backend.Run(statement);
+        }
+        Restart();
+        EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(HasSubstr("have been kept as"))) << shape.front();
+        EXPECT_EQ(Call("auth/signin"), kUnknownUser) << shape.front();
+        EXPECT_EQ(Call("auth/register"), kNone) << shape.front();
+        EXPECT_EQ(Call("user/update_save_data", Body({Part("User", 1, "again")})), kNone) << shape.front();
+    }
+
+    services.reset();
+    const ReadOnlyFile readOnly(file);
+    if (!readOnly.IsReadOnly()) GTEST_SKIP() << "this file system lets the superuser write to any file";
+    EXPECT_THAT([&] { Restart(); }, testing::ThrowsMessage<std::runtime_error>(
+                                        testing::HasSubstr("cannot write to " + file.string() + ": it is read-only")));
 }
 
 TEST_F(BackendTest, PeersThatSendSlowlyAreCutAndKeepNoRequestWaiting) {

@@ -8,6 +8,7 @@
 #include "game/player/PlayerPrefsKey.h"
 #include "game/player/save/RecordJson.h"
 #include "game/player/save/SaveCodec.h"
+#include "game/player/save/SaveFormatError.h"
 #include "game/player/save/SavedName.h"
 #include "platform/storage/DeviceStore.h"
 
@@ -21,8 +22,9 @@ struct RestoredPart {
     StoredPart::Installer install;
 };
 
-/// Throws SaveFormatError when the entry cannot be read.
+/// Throws SaveFormatError when the entry cannot be read, or comes without a version that can be.
 RestoredPart ReadPart(const InfoManager& player, const SaveDataModel& entry) {
+    if (entry.version < 0) throw SaveFormatError("the account's version of it is damaged");
     const auto type = FromSavedName<ServerSaveType>(entry.key);
     return {type, entry.version, player.GetPart(type)->ParseData(SaveCodec::DeCompression(entry.value))};
 }

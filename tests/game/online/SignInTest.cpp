@@ -264,6 +264,35 @@ TEST_F(SignInTest, AnUnreadableAccountCopyIsToldAndTheDevicesSaveReplacesIt) {
     EXPECT_EQ(Jewels(), jewels);
 }
 
+// Such a version says nothing of how new the account's board is, so it is told like an unreadable copy, and at one
+// start only: the device's board replaces it.
+TEST_F(SignInTest, AnAccountCopyWhoseVersionIsNoNumberInRangeIsToldOnceAndReplaced) {
+    EnterGameAsRegular(Play(), [] { Player().UserData->AddJewel(77); });
+    const int64_t jewels = Jewels();
+    Player().SaveAllData(true);
+    Play().Wait(1);
+    const auto queryBackend = [&](const std::string& sql) {
+        sqlite::Database backend(options_.dataFolder / "backend.sqlite", "");
+        return backend.Query(sql).Next();
+    };
+    for (const std::string damaged : {"'abc'", "9223372036854775807", "-5"}) {
+        Play().KillAndRestart({},
+                              [&] { queryBackend("UPDATE saves SET version = " + damaged + " WHERE key = 'Board'"); });
+        ASSERT_TRUE(Tells("popup_account_copy_unreadable_title", 10)) << damaged << Play().DescribeUi();
+        TapKey("popup_account_copy_unreadable_confirm");
+        EnterGame(Play());
+        EXPECT_EQ(Jewels(), jewels) << damaged;
+        Play().Wait(1);
+        EXPECT_TRUE(
+            queryBackend("SELECT 1 FROM saves WHERE key = 'Board' AND typeof(version) = 'integer' AND version > 0"))
+            << damaged;
+        EXPECT_THAT(Log::TakeErrors(), Each(HasSubstr("cannot be read"))) << damaged;
+    }
+    Play().Restart();
+    EnterGame(Play());
+    EXPECT_EQ(Jewels(), jewels);
+}
+
 // Another device of the account has moved the cafe on, and only its board was spoilt on the way.
 TEST_F(SignInTest, PlayingOnReplacesOnlyTheUnreadablePartsAndRestoresTheAccountsReadableNewerOnes) {
     EnterGameAsRegular(Play());

@@ -10,6 +10,7 @@ struct SaveDataModel {
     std::string key;
     /// The part's text, packed by SaveCodec::Compression.
     std::string value;
+    /// Below 0 only from a backend whose copy of the version is damaged.
     int version = 0;
 };
 
