@@ -25,9 +25,11 @@ refuses "store.sqlite: it is a folder, not a file" "$1" --data-dir "$scratch/fol
 mkdir -p "$scratch/device"
 ln -s /dev/null "$scratch/device/store.sqlite"
 refuses "store.sqlite: it is a link to a device, not a file" "$1" --data-dir "$scratch/device"
+# A link that cannot be followed is named, with where it leads.
 mkdir -p "$scratch/dangling" "$scratch/loop"
 ln -s "$scratch/nowhere/store.sqlite" "$scratch/dangling/store.sqlite"
-refuses "store.sqlite: it is a link to $scratch/nowhere/store.sqlite, which leads nowhere" "$1" --data-dir "$scratch/dangling"
+refuses "store.sqlite: it is a link to $scratch/nowhere/store.sqlite, which leads nowhere" \
+    "$1" --data-dir "$scratch/dangling"
 ln -s round "$scratch/loop/store.sqlite"
 ln -s store.sqlite "$scratch/loop/round"
 refuses "store.sqlite: it is a link to round, which leads round in a loop" "$1" --data-dir "$scratch/loop"
