@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 
 #include "engine/audio/Mixer.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
 
     engine::Display::Options window{.title = "Quindlebrook", .icon = "guide_smile"};
     if (!size.empty()) window.size = {size.at(0), size.at(1)};
+    // Past a file size limit a write then fails, and the store tells the player, instead of the game being killed.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         Play(options, window);
     } catch (const std::exception& error) {

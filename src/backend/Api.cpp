@@ -47,7 +47,8 @@ Reply Api::Handle(const Request& request) {
     } catch (const ApiError& error) {
         return Refusal(error);
     } catch (const sqlite::Error& error) {
-        return Refusal(error.IsLackOfRoom() ? ApiError::NoRoom() : ApiError::Internal());
+        if (error.IsLackOfRoom()) return Refusal(ApiError::NoRoom());
+        return Refusal(error.IsWriteFault() ? ApiError::WriteFault() : ApiError::Internal());
     } catch (const std::exception&) {
         return Refusal(ApiError::Internal());
     }

@@ -17,6 +17,8 @@ struct ApiError : std::runtime_error {
     static ApiError UnknownUser() { return {400, 11003, "this user has no account"}; }
     /// The backend's disk is full. For the local backend that is the player's own disk.
     static ApiError NoRoom() { return {507, 10005, "no room on the backend's disk"}; }
+    /// The backend's disk refused a write for another reason than room, which waiting for room would not mend.
+    static ApiError WriteFault() { return {503, 10006, "the backend's disk refused a write"}; }
     /// Never code 10004: on that one the client raises its versions until it wins.
     static ApiError StaleSave() { return {409, 12001, "the account holds a newer save"}; }
 

@@ -137,7 +137,10 @@ Database::Database(const fs::path& file, const std::string& schema) {
         Open(file, schema);
     } catch (const Error& error) {
         if (error.IsLackOfRoom())
-            throw Error(error.code, "cannot open " + file.string() + ", the disk may be full: " + error.what());
+            throw Error(error.code, "cannot open " + file.string() + ", the disk may be full: " + error.what(), file);
+        // Where the opening itself was refused, the message names the file already.
+        if (error.IsWriteFault() && (error.code & 0xff) != SQLITE_CANTOPEN)
+            throw Error(error.code, "cannot write " + file.string() + ": " + error.what(), file);
         if (!IsDamage(error)) throw;
         connection_.reset();
         damage_ = error.what();
@@ -192,7 +195,7 @@ void Database::CheckSchema(const fs::path& file, const std::string& schema) cons
 
 void Database::RunScript(const std::string& sql) {
     const int code = sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr);
-    if (code != SQLITE_OK) throw Error(code, sqlite3_errmsg(connection_.get()));
+    if (code != SQLITE_OK) throw Error::Of(*connection_, code);
 }
 
 void Database::Transaction(const std::function<void()>& work) {

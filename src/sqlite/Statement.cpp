@@ -2,11 +2,55 @@
 
 #include <sqlite3.h>
 
-namespace sqlite {
+#include <optional>
 
-bool Error::IsLackOfRoom() const {
-    const int primary = code & 0xff;
-    return primary == SQLITE_FULL || primary == SQLITE_IOERR;
+namespace sqlite {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Below this a file system counts as full: one commit may need several pages, and its journal's index more.
+constexpr std::uintmax_t kLeastRoom = 1 << 20;
+
+int Primary(int code) {
+    return code & 0xff;
+}
+
+/// Whether the file system that holds `file` is short of room; none when it cannot be asked.
+std::optional<bool> IsShortOfRoom(const fs::path& file) {
+    if (file.empty()) return std::nullopt;
+    std::error_code error;
+    const fs::space_info space = fs::space(file.has_parent_path() ? file.parent_path() : ".", error);
+    if (error) return std::nullopt;
+    return space.available < kLeastRoom;
+}
+
+bool LacksRoom(int code, const fs::path& file) {
+    const int primary = Primary(code);
+    if (primary != SQLITE_FULL && primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN) return false;
+    return IsShortOfRoom(file).value_or(primary == SQLITE_FULL);
+}
+
+}  // namespace
+
+Error::Error(int code, const std::string& message, const fs::path& file)
+    : std::runtime_error(message), code(code), lacksRoom(LacksRoom(code, file)) {}
+
+Error Error::Of(sqlite3& connection, int code) {
+    const char* const file = sqlite3_db_filename(&connection, "main");
+    return Error(code, sqlite3_errmsg(&connection), file ? fs::path(file) : fs::path());
+}
+
+bool Error::IsWriteFault() const {
+    if (lacksRoom) return false;
+    switch (Primary(code)) {
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM: return true;
+        default: return false;
+    }
 }
 
 void Statement::Finalizer::operator()(sqlite3_stmt* statement) const {
@@ -17,7 +61,7 @@ Statement::Statement(sqlite3& connection, const std::string& sql) {
     sqlite3_stmt* statement = nullptr;
     const int code = sqlite3_prepare_v2(&connection, sql.c_str(), -1, &statement, nullptr);
     statement_.reset(statement);
-    if (code != SQLITE_OK) throw Error(code, sqlite3_errmsg(&connection));
+    if (code != SQLITE_OK) throw Error::Of(connection, code);
 }
 
 void Statement::Bind(const std::string& text) {
@@ -46,7 +90,7 @@ int Statement::Int(int column) const {
 }
 
 void Statement::Check(int code) const {
-    if (code != SQLITE_OK) throw Error(code, sqlite3_errmsg(sqlite3_db_handle(statement_.get())));
+    if (code != SQLITE_OK) throw Error::Of(*sqlite3_db_handle(statement_.get()), code);
 }
 
 }  // namespace sqlite

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,12 +12,20 @@ struct sqlite3_stmt;
 namespace sqlite {
 
 struct Error : std::runtime_error {
-    Error(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+    /// `file` is the one that failed, whose file system tells a lack of room from another fault.
+    Error(int code, const std::string& message, const std::filesystem::path& file = {});
+    /// What the connection says of the code it returned.
+    static Error Of(sqlite3& connection, int code);
 
-    /// A full disk; a journal that cannot grow is reported as a plain I/O error.
-    bool IsLackOfRoom() const;
+    /// No room was left on the disk. SQLite calls a short write, as under a file size limit, "full" too, and a journal
+    /// that cannot grow a plain I/O error, so what counts is whether the file system has room left.
+    bool IsLackOfRoom() const { return lacksRoom; }
+    /// The disk or the system refused a write, or to open the file, for another reason than room: a failing disk, a
+    /// file made read-only, a file size limit.
+    bool IsWriteFault() const;
 
     int code;
+    bool lacksRoom = false;
 };
 
 /// A prepared statement and the row it stands on.

@@ -13,6 +13,7 @@
 #include "tests/platform/ServicesFixture.h"
 #include "tests/support/ReadOnlyFile.h"
 #include "tests/support/ReconnectingPeers.h"
+#include "tests/support/RefusedWrites.h"
 
 namespace backend {
 namespace {
@@ -27,6 +28,7 @@ const Refusal kNone = {200, 0};
 const Refusal kUnauthorized = {401, 10001};
 const Refusal kUnknownUser = {400, 11003};
 const Refusal kStale = {409, 12001};
+const Refusal kWriteFault = {503, 10006};
 
 Json Part(const char* key, int version, const char* value = "") {
     return {{"key", key}, {"value", value}, {"version", version}};
@@ -175,6 +177,33 @@ TEST_F(BackendTest, AnUploadIsStoredWholeOrNotAtAllAndSyncedOnlyWhenNewer) {
         kStale);
 
     EXPECT_EQ(Sync({Part("User", 5), Part("Board", 4), Part("Shop", -1)}), Json::array({Part("Board", 5, "again")}));
+}
+
+// The local backend's disk is the player's own, and only room is worth waiting for.
+TEST_F(BackendTest, AWriteThatTheSystemRefusesWithRoomToSpareIsToldAsNoLackOfRoom) {
+    Call("auth/register");
+    EXPECT_EQ(Call("user/update_save_data", Body({Part("Board", 1, "kept")})), kNone);
+    const std::filesystem::path file = services->DataPath() / "backend.sqlite";
+    bool couldFreeze = true;
+    for (const bool isFrozen : {false, true}) {
+        SCOPED_TRACE(isFrozen ? "files made immutable" : "a file size limit");
+        std::optional<FileSizeLimit> limit;
+        std::optional<ImmutableFiles> frozen;
+        if (isFrozen) {
+            frozen.emplace(std::vector{file, std::filesystem::path(file) += "-wal"});
+        } else {
+            limit.emplace(0);
+        }
+        if (frozen && !frozen->Holds()) {
+            couldFreeze = false;
+            continue;
+        }
+        EXPECT_EQ(Call("user/update_save_data", Body({Part("Board", 2, "refused")})), kWriteFault);
+    }
+    engine::Log::TakeErrors();
+    EXPECT_EQ(Sync({Part("Board", 0)}), Json::array({Part("Board", 1, "kept")}));
+    EXPECT_EQ(Call("user/update_save_data", Body({Part("Board", 2, "taken")})), kNone);
+    if (!couldFreeze) GTEST_SKIP() << "this system cannot make files immutable";
 }
 
 TEST_F(BackendTest, UsersDoNotSeeEachOthersSaves) {

@@ -1,7 +1,6 @@
 #include "platform/storage/DeviceStore.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,16 +12,19 @@
 #include "platform/storage/DataFolder.h"
 #include "sqlite/Database.h"
 #include "tests/support/ReadOnlyFile.h"
+#include "tests/support/RefusedWrites.h"
 #include "tests/support/TempFolder.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::_;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 
 std::string Contents(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
@@ -132,11 +134,14 @@ TEST_F(DeviceStoreTest, FramesThatWaitForTheWriterLandTogetherWithTheirLatestVal
     EXPECT_EQ(disk.GetString("first") + disk.GetString("kept") + disk.GetString("last"), "323");
 }
 
-TEST_F(DeviceStoreTest, AFailureOnTheWriterIsReportedOnceAndRetriedWithTheLatestValues) {
+TEST_F(DeviceStoreTest, AFailureOnTheWriterIsToldAtEachTryAndRetriedWithTheLatestValues) {
     DeviceStore store(file);
-    std::vector<std::string> reasons;
+    std::vector<std::pair<std::string, bool>> told;
     bool saved = false;
-    store.SetCommitFailedHandler([&](const std::string& reason) { reasons.push_back(reason); });
+    store.SetCommitFailedHandler([&](const CommitFailure& failure, bool isFirst) {
+        EXPECT_TRUE(failure.lacksRoom);
+        told.emplace_back(failure.reason, isFirst);
+    });
     store.SetString("changed", "good");
     store.SetString("deleted", "good");
     store.Commit();
@@ -153,8 +158,8 @@ TEST_F(DeviceStoreTest, AFailureOnTheWriterIsReportedOnceAndRetriedWithTheLatest
         EXPECT_FALSE(store.WaitForDisk());
     }
     EXPECT_FALSE(store.Commit()) << "the last failure, seen";
-    EXPECT_THAT(reasons, ElementsAre(HasSubstr("full")));
-    EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
+    EXPECT_THAT(told, ElementsAre(Pair(HasSubstr("full"), true), Pair(HasSubstr("full"), false)));
+    EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(HasSubstr("cannot save"))) << "logged once";
     EXPECT_EQ(DeviceStore(file).GetString("changed"), "good");
 
     store.SetDiskFull(false);
@@ -171,13 +176,14 @@ TEST_F(DeviceStoreTest, AFailureOnTheWriterIsReportedOnceAndRetriedWithTheLatest
         EXPECT_EQ(disk.GetString("changed") + disk.GetString("untouched"), "21");
     }
 
-    // A success ends the failure, so the next one is told again.
+    // A success ends the failure, so the next one is the first again.
+    told.clear();
     store.SetDiskFull(true);
     store.SetInt("changed", 3);
     store.Commit();
     store.WaitForDisk();
     store.Commit();
-    EXPECT_EQ(reasons.size(), 2u);
+    EXPECT_THAT(told, ElementsAre(Pair(_, true)));
     EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
 }
 
@@ -369,39 +375,55 @@ TEST_F(DeviceStoreTest, AStoreThatCannotBeWrittenIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1) << "nothing is made beside it";
 }
 
-TEST_F(DeviceStoreTest, AFullDiskIsReportedOnceKeepsTheLastSaveAndIsRetried) {
-    DeviceStore store(file);
-    int reports = 0;
-    bool saved = false;
-    store.SetCommitFailedHandler([&](const std::string&) { ++reports; });
-    store.SetString("save", "good");
-    store.Commit();
-    store.WaitForDisk();
-
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit tight{1'000'000, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    store.SetString("save", std::string(2'000'000, 'x'));
-    store.AfterCommit([&] { saved = true; });
-    for (int frame = 0; frame < 200; ++frame) {
-        EXPECT_FALSE(store.Commit());
-        store.WaitForDisk();
-    }
-    setrlimit(RLIMIT_FSIZE, &before);
-
-    EXPECT_EQ(reports, 1);
-    EXPECT_FALSE(saved);
-    EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
-    EXPECT_EQ(DeviceStore(file).GetString("save"), "good");
-
-    for (int frame = 0; frame < 200; ++frame) {
+// Each refuses writes to files that are open already, with room to spare on the disk.
+TEST_F(DeviceStoreTest, AWriteThatTheSystemRefusesIsToldAsNoLackOfRoomKeepsTheLastSaveAndLandsWhenAllowed) {
+    const fs::path journal = fs::path(file) += "-wal";
+    bool couldFreeze = true;
+    for (const bool isFrozen : {false, true}) {
+        SCOPED_TRACE(isFrozen ? "files made immutable" : "a file size limit");
+        DeviceStore store(file);
+        std::vector<bool> told;
+        bool saved = false;
+        store.SetCommitFailedHandler([&](const CommitFailure& failure, bool isFirst) {
+            EXPECT_FALSE(failure.lacksRoom) << failure.reason;
+            told.push_back(isFirst);
+        });
+        store.SetString("save", "good");
         store.Commit();
-        store.WaitForDisk();
+        ASSERT_TRUE(store.WaitForDisk());
+
+        {
+            std::optional<FileSizeLimit> limit;
+            std::optional<ImmutableFiles> frozen;
+            if (isFrozen) {
+                frozen.emplace(std::vector{file, journal});
+            } else {
+                limit.emplace(1'000'000);
+            }
+            if (frozen && !frozen->Holds()) {
+                couldFreeze = false;
+                continue;
+            }
+            store.SetString("save", std::string(2'000'000, 'x'));
+            store.AfterCommit([&] { saved = true; });
+            for (int frame = 0; frame < 200; ++frame) {
+                EXPECT_FALSE(store.Commit());
+                store.WaitForDisk();
+            }
+        }
+        EXPECT_THAT(told, ElementsAre(true, false, false, false)) << "told at each try, the first as such";
+        EXPECT_FALSE(saved);
+        EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
+        EXPECT_EQ(DeviceStore(file).GetString("save"), "good");
+
+        for (int frame = 0; frame < 200 && !saved; ++frame) {
+            store.Commit();
+            store.WaitForDisk();
+        }
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(DeviceStore(file).GetString("save").size(), 2'000'000u);
     }
-    EXPECT_TRUE(saved);
-    EXPECT_EQ(DeviceStore(file).GetString("save").size(), 2'000'000u);
+    if (!couldFreeze) GTEST_SKIP() << "this system cannot make files immutable";
 }
 
 TEST_F(DeviceStoreTest, TheDataFolderIsPrivateAndTakesOneGameAtATime) {

@@ -154,15 +154,15 @@ void DeviceStore::HoldWriter(bool held) {
     writer_->Hold(held);
 }
 
-void DeviceStore::SetCommitFailedHandler(std::function<void(const std::string&)> handler) {
+void DeviceStore::SetCommitFailedHandler(std::function<void(const CommitFailure&, bool)> handler) {
     commitFailedHandler_ = std::move(handler);
 }
 
-void DeviceStore::OnCommitFailed(const std::string& reason) {
+void DeviceStore::OnCommitFailed(const CommitFailure& failure) {
     framesUntilRetry_ = kFramesBetweenRetries;
-    if (std::exchange(failing_, true)) return;
-    engine::Log::Error("cannot save: " + reason);
-    if (commitFailedHandler_) engine::RunLogged([&] { commitFailedHandler_(reason); });
+    const bool isFirst = !std::exchange(failing_, true);
+    if (isFirst) engine::Log::Error("cannot save: " + failure.reason);
+    if (commitFailedHandler_) engine::RunLogged([&] { commitFailedHandler_(failure, isFirst); });
 }
 
 }  // namespace platform

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/CommitFailure.h"
+
 namespace platform {
 
 class StoreWriter;
@@ -57,8 +59,8 @@ public:
     /// little later with their latest values. Returns whether everything written so far is on the disk.
     bool Commit();
 
-    /// Told the reason when commits begin to fail, and not again until one has succeeded.
-    void SetCommitFailedHandler(std::function<void(const std::string& reason)> handler);
+    /// Told of every failed commit, so about once a second while they go on; `isFirst` for the first since one landed.
+    void SetCommitFailedHandler(std::function<void(const CommitFailure& failure, bool isFirst)> handler);
     /// Where the damaged file found at start-up was moved; empty when there was none.
     const std::filesystem::path& DamagedFile() const { return damagedFile_; }
     /// For tests: makes commits fail as on a full disk.
@@ -81,7 +83,7 @@ private:
 
     void HandOver();
     void RunLandedActions();
-    void OnCommitFailed(const std::string& reason);
+    void OnCommitFailed(const CommitFailure& failure);
 
     std::filesystem::path damagedFile_;
     std::map<std::string, std::string> values_;
@@ -91,7 +93,7 @@ private:
     std::vector<LandingAction> afterLanding_;
     std::uint64_t handed_ = 0;
     std::uint64_t landed_ = 0;
-    std::function<void(const std::string&)> commitFailedHandler_;
+    std::function<void(const CommitFailure&, bool)> commitFailedHandler_;
     int framesUntilRetry_ = 0;
     bool failing_ = false;
     bool wiped_ = false;

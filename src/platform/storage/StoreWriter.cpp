@@ -19,7 +19,7 @@ StoreWriter::~StoreWriter() {
     changed_.notify_all();
     thread_.join();
     if (!waiting_) return;
-    if (const auto failure = Write(*waiting_)) engine::Log::Error("cannot save: " + *failure);
+    if (const auto failure = Write(*waiting_)) engine::Log::Error("cannot save: " + failure->reason);
 }
 
 std::uint64_t StoreWriter::Hand(Writes writes, bool failsAsFull) {
@@ -83,7 +83,7 @@ void StoreWriter::Run() {
         waiting_.reset();
         isWriting_ = true;
         lock.unlock();
-        const std::optional<std::string> failure = Write(batch);
+        const std::optional<CommitFailure> failure = Write(batch);
         lock.lock();
         isWriting_ = false;
         if (failure) {
@@ -97,7 +97,7 @@ void StoreWriter::Run() {
     }
 }
 
-std::optional<std::string> StoreWriter::Write(const Batch& batch) {
+std::optional<CommitFailure> StoreWriter::Write(const Batch& batch) {
     try {
         database_->Transaction([&] {
             for (const auto& [key, value] : batch.writes) {
@@ -109,8 +109,10 @@ std::optional<std::string> StoreWriter::Write(const Batch& batch) {
             }
             if (batch.failsAsFull) throw std::runtime_error("database or disk is full");
         });
+    } catch (const sqlite::Error& error) {
+        return CommitFailure{.reason = error.what(), .lacksRoom = error.IsLackOfRoom()};
     } catch (const std::exception& error) {
-        return error.what();
+        return CommitFailure{.reason = error.what(), .lacksRoom = batch.failsAsFull};
     }
     return std::nullopt;
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/storage/CommitFailure.h"
+
 namespace sqlite {
 class Database;
 }
@@ -30,7 +32,7 @@ public:
         /// The number of the last batch that is on the disk; 0 for none.
         std::uint64_t landed = 0;
         /// Why a batch failed; empty when none did.
-        std::optional<std::string> failure;
+        std::optional<CommitFailure> failure;
         /// The keys of the batches that failed or were turned away after a failure.
         std::set<std::string> failedKeys;
     };
@@ -63,8 +65,8 @@ private:
     };
 
     void Run();
-    /// The reason when the transaction failed.
-    std::optional<std::string> Write(const Batch& batch);
+    /// Why the transaction failed, if it did.
+    std::optional<CommitFailure> Write(const Batch& batch);
     void TurnAway(const Batch& batch);
 
     const std::unique_ptr<sqlite::Database> database_;
@@ -74,7 +76,7 @@ private:
     std::optional<Batch> waiting_;
     std::uint64_t handed_ = 0;
     std::uint64_t landed_ = 0;
-    std::optional<std::string> failure_;
+    std::optional<CommitFailure> failure_;
     std::set<std::string> failedKeys_;
     bool isWriting_ = false;
     bool isHeld_ = false;

@@ -13,6 +13,7 @@ namespace {
 
 using namespace testing;
 using ErrorAction = ServerErrorOKActionType;
+using Refusal = std::pair<int, int>;
 
 constexpr const char* kDraw = "real_reward/draw_real_reward";
 
@@ -128,6 +129,39 @@ TEST_F(RequestQueueTest, APopupHoldsTheQueueAndTheLastRetryQuits) {
         EXPECT_EQ(Quits(1), retry == GameDefine::server_api_recall_limit);
     }
     EXPECT_THAT(heard, Not(Contains("next")));
+}
+
+// The local backend's disk is the player's own. Room may come, so a request waits for it at the head of the queue; a
+// disk that refuses writes for another reason may never take them, so the queue goes on and the device keeps the save.
+TEST_F(RequestQueueTest, AFullDiskHoldsTheQueueAndADiskThatRefusesWritesDropsTheRequest) {
+    struct Case {
+        Refusal refusal;
+        const char* text;
+        std::vector<std::string> heard;
+        bool isHeld;
+    };
+    const std::vector<Case> cases = {
+        {{507, 10005}, "popup_save_failed_desc", {"507/10005"}, true},
+        {{503, 10006}, "popup_save_refused_desc", {"aborted", "503/10006", "next"}, false},
+    };
+    for (const auto& [refusal, text, expected, isHeld] : cases) {
+        SCOPED_TRACE(text);
+        const int version = BoardVersion();
+        const size_t sent = backend.RequestsTo(kDraw).size();
+        backend.Refuse(kDraw, refusal.first, refusal.second);
+        AskTwice();
+        EXPECT_EQ(heard, expected);
+        EXPECT_TRUE(Tells(text));
+        EXPECT_EQ(BoardVersion(), isHeld ? version : version + 1) << "the next upload sends the device's save";
+        TapKey("button_confirm");
+        Play().Wait(6);
+        EXPECT_EQ(backend.RequestsTo(kDraw).size() > sent + 1, isHeld) << "sent again only while room may come";
+
+        backend.Agree(kDraw);
+        Play().Wait(6);
+        EXPECT_EQ(heard.back(), "next");
+        EXPECT_THAT(Log::TakeErrors(), ElementsAre(StartsWith("not success"))) << "logged once";
+    }
 }
 
 TEST_F(RequestQueueTest, ATokenThatIsNeverAcceptedIsRefreshedOnlyUpToTheLimit) {

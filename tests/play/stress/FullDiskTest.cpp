@@ -15,10 +15,15 @@ using testing::Contains;
 using testing::HasSubstr;
 
 /// While it lives, the system refuses the game's writes. Where SMALL_DISK names a file system of the test's own (see
-/// small-disk.sh), that is filled to the last byte; elsewhere the process may not write to any file.
+/// small-disk.sh), that is filled to the last byte; elsewhere the process may not write to any file, which is no lack
+/// of room and is told as such.
 class FullDisk {
 public:
     static const char* SmallDisk() { return std::getenv("SMALL_DISK"); }
+    /// What the player is told of it.
+    static std::string Told() {
+        return Localization::Get(SmallDisk() ? "popup_save_failed_desc" : "popup_save_refused_desc", false);
+    }
 
     FullDisk() {
         getrlimit(RLIMIT_FSIZE, &limit_);
@@ -59,6 +64,7 @@ protected:
         DragItem(from, to);
         Settle();
         EXPECT_TRUE(Play().Shows(Localization::Get("popup_save_failed_title")));
+        EXPECT_TRUE(Play().Shows(FullDisk::Told()));
         EXPECT_THAT(Log::TakeErrors(), Contains(HasSubstr("cannot save")));
     }
 
@@ -84,9 +90,9 @@ TEST_F(FullDiskTest, ThePlayerIsToldAndTheLastGoodSaveStays) {
     Play().TapText("OK");
     Settle();
     DragItem(2, 3);
-    Play().Wait(60);
+    Play().Wait(45);
     EXPECT_EQ(Items(), (Layout{{1, kMergedFruit}, {3, kMergedFruit}})) << "The game goes on";
-    EXPECT_FALSE(Play().Find("Common_Popup")) << "and does not nag:\n" << Play().DescribeUi();
+    EXPECT_FALSE(Play().Find("Common_Popup")) << "and does not nag within the minute:\n" << Play().DescribeUi();
 
     Play().Quit();
     Play().KillAndRestart({}, [&] { FreeDisk(); });
@@ -114,22 +120,29 @@ TEST_F(FullDiskTest, ADiskThatFillsAgainIsToldAgain) {
     MergeOnFullDisk(2, 3);
 }
 
-// The local backend keeps its copy on the same disk, so it finds no room either.
-TEST_F(FullDiskTest, ABackupThatFindsNoRoomIsToldAsAFullDiskAndGoesThroughWhenThereIsRoom) {
+// The local backend keeps its copy on the same disk, so it cannot write either.
+TEST_F(FullDiskTest, ABackupThatTheDiskRefusesIsToldAsTheDevicesOwnFailureAndGoesThroughLater) {
     MergeOnFullDisk();
     for (int backup = 0; backup < 3; ++backup) {
         Play().SetFocus(false);
         Play().SetFocus(true);
         Play().Wait(6);
         EXPECT_FALSE(Play().Shows(Localization::Get("popup_server_error_title"))) << Play().DescribeUi();
-        EXPECT_EQ(Play().Shows(Localization::Get("popup_save_failed_title")), backup == 0) << "told once";
+        EXPECT_EQ(Play().Shows(FullDisk::Told()), backup == 0) << "told once within the minute";
         if (backup == 0) Play().TapText("OK");
     }
     Play().Wait(60);
-    EXPECT_FALSE(Play().Find("Common_Popup")) << Play().DescribeUi();
+    EXPECT_TRUE(Play().Shows(FullDisk::Told())) << "and again after it:\n" << Play().DescribeUi();
+    EXPECT_FALSE(Play().Shows(Localization::Get("popup_server_error_title")));
     EXPECT_FALSE(Play().HasQuit());
+    Play().TapText("OK");
 
     FreeDisk();
+    // A backup that the disk refused with room to spare was dropped; the next one sends the device's save.
+    if (!FullDisk::SmallDisk()) {
+        Play().SetFocus(false);
+        Play().SetFocus(true);
+    }
     Play().Wait(10);
     EXPECT_EQ(BackedUpBoard(), Player().DataVersion->GetDateVersion(ServerSaveType::Board));
     EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
@@ -140,7 +153,8 @@ TEST_F(FullDiskTest, ABackupThatFindsNoRoomIsToldAsAFullDiskAndGoesThroughWhenTh
 
 TEST_F(FullDiskTest, AStartOnAFullDiskSaysWhyItFailsAndHarmsNothing) {
     EXPECT_THAT([&] { Play().KillAndRestart({}, [&] { disk_.emplace(); }); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("disk may be full")));
+                testing::ThrowsMessage<std::runtime_error>(
+                    HasSubstr(FullDisk::SmallDisk() ? "disk may be full" : "disk I/O error")));
     FreeDisk();
     RestartOnBoard();
     EXPECT_EQ(Items(), kSaved);

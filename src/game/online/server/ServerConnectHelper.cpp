@@ -22,6 +22,8 @@ using ErrorAction = ServerErrorOKActionType;
 constexpr int kCodeSaveOutOfStep = 10004;
 /// The backend's disk is full, which for the local backend is the player's own.
 constexpr int kCodeNoRoom = 10005;
+/// The backend's disk refused a write for another reason, which waiting for room would not mend.
+constexpr int kCodeWriteFault = 10006;
 constexpr double kSecondsBetweenRoomChecks = 5;
 /// Before the first re-send after a connection error; each further one waits twice as long as the last.
 constexpr double kFirstRetryPause = 0.5;
@@ -140,14 +142,14 @@ void ServerConnectHelper::Response(Packet& packet, int httpCode, const std::stri
     }
     if (request._successAction) request._successAction(*answer);
     current_server_api_call_count = 0;
-    m_bNoRoom = false;
+    m_bNoRoom = m_bWriteFault = false;
     FinishHead();
 }
 
 void ServerConnectHelper::OnRefused(Packet& packet, const BaseResponse& answer) {
-    const bool noRoom = answer.code == kCodeNoRoom;
+    const bool noRoom = answer.code == kCodeNoRoom, writeFault = answer.code == kCodeWriteFault;
     const auto row = Metadata::ServerErrorCode.GetServerErrorCode(packet.httpCode, answer.code);
-    if (IsRoutine(row) || (noRoom && m_bNoRoom)) {
+    if (IsRoutine(row) || (noRoom && m_bNoRoom) || (writeFault && m_bWriteFault)) {
         IF_LOGS(Debug::LogWarningFormat(kRefusalEntry, packet.httpCode, answer.code, answer.message));
     } else {
         Debug::LogErrorFormat(kRefusalEntry, packet.httpCode, answer.code, answer.message);
@@ -155,6 +157,8 @@ void ServerConnectHelper::OnRefused(Packet& packet, const BaseResponse& answer) 
 
     if (noRoom) {
         WaitForRoom(PacketQueue.front()).Forget();
+    } else if (writeFault) {
+        OnWriteFault();
     } else {
         row ? Settle(*row) : AbortHead();
     }
@@ -162,11 +166,19 @@ void ServerConnectHelper::OnRefused(Packet& packet, const BaseResponse& answer) 
     if (packet.request._failAction) RunLogged([&] { packet.request._failAction(packet.httpCode, answer.code); });
 }
 
-// The player hears of it as of the device's own full disk, once, and no popup holds up the game meanwhile.
+// The player hears of it as of the device's own full disk, and no popup holds up the game meanwhile.
 Task<> ServerConnectHelper::WaitForRoom(Shared<Packet> packet) {
-    if (!std::exchange(m_bNoRoom, true)) AlertSaveFailed();
+    AlertSaveFailed(SaveFault::NoRoom, !std::exchange(m_bNoRoom, true));
     co_await Delay(kSecondsBetweenRoomChecks);
     if (!PacketQueue.empty() && PacketQueue.front() == packet) Request();
+}
+
+// A disk that refuses writes may never take them again, so the queue goes on; the device keeps the save, and the next
+// upload tries it again.
+void ServerConnectHelper::OnWriteFault() {
+    AlertSaveFailed(SaveFault::Refused, !std::exchange(m_bWriteFault, true));
+    RunLogged(KeepSaveOnDevice);
+    AbortHead();
 }
 
 void ServerConnectHelper::Settle(const ServerErrorCodeInfo::Info& row) {

@@ -11,7 +11,8 @@ namespace game::Pellwick::Server {
 
 /// Sends the backend's requests strictly one after another. It adds the token and the version, sends again a moment
 /// after a connection error, and settles a refusal as the ServerErrorCode table says. An open error popup holds up
-/// the whole queue, and so does a backend whose disk is full, until there is room again.
+/// the whole queue, and so does a backend whose disk is full, until there is room again; a request that its disk
+/// refuses for another reason is dropped.
 class ServerConnectHelper : public Singleton<ServerConnectHelper> {
 public:
     ServerConnectHelper();
@@ -45,6 +46,8 @@ private:
     Task<> RetryLater(Shared<Packet> packet);
     /// Sends the head again a little later, for as long as the backend's disk is full.
     Task<> WaitForRoom(Shared<Packet> packet);
+    /// Drops the head, and keeps the save on the device for the next upload.
+    void OnWriteFault();
 
     /// Counts one more attempt; false when that reaches the recall limit.
     bool MayRecall();
@@ -66,8 +69,8 @@ private:
     int connection_error_retry_count_max = 0;
     /// Re-sends after connection errors since the last answer.
     int current_server_request_call_count = 0;
-    /// Since the last success, the backend's disk has been full.
-    bool m_bNoRoom = false;
+    /// Since the last success, the backend's disk has been full, or has refused a write for another reason.
+    bool m_bNoRoom = false, m_bWriteFault = false;
     std::deque<Shared<Packet>> PacketQueue;
 };
 

@@ -1,10 +1,14 @@
 #include "game/online/title/StorageAlerts.h"
 
+#include "game/core/Singleton.h"
 #include "game/ui/CommonUIHelper.h"
 #include "platform/storage/DeviceStore.h"
 
 namespace game {
 namespace {
+
+/// Game time from closing the popup until a failure that goes on may bring it back.
+constexpr double kSecondsBetweenReminders = 60;
 
 Ref<Node> Alert(const std::string& titleKey, const std::string& textKey, const std::string& footer = {}) {
     // The last commit comes after the engine has gone.
@@ -14,19 +18,56 @@ Ref<Node> Alert(const std::string& titleKey, const std::string& textKey, const s
                                    {}, footer);
 }
 
+/// The popup that tells of failed saves, and when it may come again.
+class SaveFailedAlert : public Singleton<SaveFailedAlert> {
+public:
+    void Tell(SaveFault fault, bool isFirst) {
+        if (IsOpen() || !(isFirst || isDue_)) return;
+        open_ = Alert("popup_save_failed_title",
+                      fault == SaveFault::NoRoom ? "popup_save_failed_desc" : "popup_save_refused_desc");
+        isDue_ = false;
+        reminder_.Stop();
+        reminder_ = BecomeDueAfterClosing();
+    }
+
+    void MakeDue() {
+        if (!IsOpen()) isDue_ = true;
+    }
+
+private:
+    bool IsOpen() const { return open_ && open_->ActiveInHierarchy(); }
+
+    // A closed popup is kept for reuse, so it is let go once closed: shown again, it may tell something else.
+    Task<> BecomeDueAfterClosing() {
+        co_await WaitUntil([this] { return !IsOpen(); });
+        open_ = {};
+        co_await Delay(kSecondsBetweenReminders);
+        isDue_ = true;
+    }
+
+    Ref<Node> open_;
+    bool isDue_ = false;
+    Task<> reminder_;
+};
+
 }  // namespace
 
-void AlertSaveFailed() {
-    // A closed popup is kept for reuse, so the one that told the last time stays set once the player has closed it.
-    static Ref<Node> open;
-    if (!open || !open->ActiveInHierarchy()) open = Alert("popup_save_failed_title", "popup_save_failed_desc");
+// Nothing is made once the engine has gone, since nothing would take it down again.
+void AlertSaveFailed(SaveFault fault, bool isFirst) {
+    if (CommonUIHelper::Instance()) SaveFailedAlert::CreateInstance()->Tell(fault, isFirst);
+}
+
+void RemindAtNextFailedSave() {
+    if (CommonUIHelper::Instance()) SaveFailedAlert::CreateInstance()->MakeDue();
 }
 
 void WatchDeviceStore() {
     platform::DeviceStore& store = platform::DeviceStore::Current();
     if (!store.DamagedFile().empty())
         Alert("popup_save_damaged_title", "popup_save_damaged_desc", store.DamagedFile().filename().string());
-    store.SetCommitFailedHandler([](const std::string&) { AlertSaveFailed(); });
+    store.SetCommitFailedHandler([](const platform::CommitFailure& failure, bool isFirst) {
+        AlertSaveFailed(failure.lacksRoom ? SaveFault::NoRoom : SaveFault::Refused, isFirst);
+    });
 }
 
 }  // namespace game

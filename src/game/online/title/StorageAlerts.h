@@ -2,10 +2,17 @@
 
 namespace game {
 
-/// Tells the player now of a damaged save found at start-up, and from now on whenever saving begins to fail.
+/// What kept the latest progress off the disk.
+enum class SaveFault { NoRoom, Refused };
+
+/// Tells the player now of a damaged save found at start-up, and from now on whenever saving fails.
 void WatchDeviceStore();
-/// Tells the player that the latest progress could not be saved, unless that popup is open already: the device's
-/// store and the local backend share one disk, and may find it full at once.
-void AlertSaveFailed();
+/// Tells the player that the latest progress could not be saved. The first failure since saving last worked is told
+/// at once, unless that popup is open already: the device's store and the local backend share one disk, and may find
+/// it full at once. While failures go on, the popup comes again a minute after the player closed it, or at once after a
+/// manual save.
+void AlertSaveFailed(SaveFault fault, bool isFirst);
+/// The player asked for a save, so the next failure is told even if the popup was closed a moment ago.
+void RemindAtNextFailedSave();
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/online/ServerManager.h"
 #include "game/online/SettingPopupManage.h"
 #include "game/online/WhileAlive.h"
+#include "game/online/title/StorageAlerts.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "platform/Services.h"
@@ -59,6 +60,7 @@ void UI_SubManage::OnButton_Save() {
         });
 
     const auto player = InfoManager::Instance();
+    RemindAtNextFailedSave();
     // The raised versions are stored at once, so the parts that they describe must be too.
     player->SaveAllLocalData();
     player->UpdateAllDataVersions();
