@@ -19,8 +19,8 @@ public:
     /// The mail and screenshot buttons stay hidden.
     void OnButton_Mail() {}
     void OnButton_ScreenShot() {}
-    /// Uploads every part, then ignores taps until the cool-down has run out, however the upload ends. While saves fail,
-    /// the player is told so again.
+    /// Uploads every part, then ignores taps until the cool-down has run out, however the upload ends. While saves
+    /// fail, the player is told so again.
     void OnButton_Save();
     void OnUpdateSaveDataSuccess(const BaseResponse& res);
     /// The request layer has already told the player.
