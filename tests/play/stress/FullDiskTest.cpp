@@ -11,8 +11,10 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 /// While it lives, the system refuses the game's writes. Where SMALL_DISK names a file system of the test's own (see
 /// small-disk.sh), that is filled to the last byte; elsewhere the process may not write to any file, which is no lack
@@ -152,9 +154,11 @@ TEST_F(FullDiskTest, ABackupThatTheDiskRefusesIsToldAsTheDevicesOwnFailureAndGoe
 }
 
 TEST_F(FullDiskTest, AStartOnAFullDiskSaysWhyItFailsAndHarmsNothing) {
+    const testing::Matcher<std::string> why = FullDisk::SmallDisk()
+                                                  ? testing::Matcher<std::string>(HasSubstr("disk may be full"))
+                                                  : AllOf(HasSubstr("cannot write"), Not(HasSubstr("full")));
     EXPECT_THAT([&] { Play().KillAndRestart({}, [&] { disk_.emplace(); }); },
-                testing::ThrowsMessage<std::runtime_error>(
-                    HasSubstr(FullDisk::SmallDisk() ? "disk may be full" : "disk I/O error")));
+                testing::ThrowsMessage<std::runtime_error>(why));
     FreeDisk();
     RestartOnBoard();
     EXPECT_EQ(Items(), kSaved);
