@@ -112,6 +112,7 @@ std::optional<CommitFailure> StoreWriter::Write(const Batch& batch) {
     } catch (const sqlite::Error& error) {
         return CommitFailure{.reason = error.what(), .lacksRoom = error.IsLackOfRoom()};
     } catch (const std::exception& error) {
+        // Of what else may fail in there, only the tests' pretended full disk is a lack of room.
         return CommitFailure{.reason = error.what(), .lacksRoom = batch.failsAsFull};
     }
     return std::nullopt;
