@@ -139,7 +139,8 @@ Database::Database(const fs::path& file, const std::string& schema) {
         if (error.IsLackOfRoom())
             throw Error(error.code, "cannot open " + file.string() + ", the disk may be full: " + error.what(), file);
         // Where the opening itself was refused, the message names the file already.
-        if (error.IsWriteFault() && (error.code & 0xff) != SQLITE_CANTOPEN)
+        const bool isNamed = std::string_view(error.what()).find(file.string()) != std::string_view::npos;
+        if (error.IsWriteFault() && !isNamed)
             throw Error(error.code, "cannot write " + file.string() + ": " + error.what(), file);
         if (!IsDamage(error)) throw;
         connection_.reset();
@@ -162,7 +163,7 @@ void Database::Open(const fs::path& file, const std::string& schema) {
     }
     // SQLite would open it for reading alone, and every commit would fail.
     if (sqlite3_db_readonly(connection, "main") == 1)
-        throw Error(SQLITE_READONLY, "cannot write to " + file.string() + ": it is read-only");
+        throw Error(SQLITE_READONLY, "cannot write to " + file.string() + ": it is read-only", file);
 
     // Until the file has proved sound, closing it must not write to it.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

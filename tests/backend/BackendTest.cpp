@@ -11,7 +11,6 @@
 #include "engine/base/Log.h"
 #include "sqlite/Database.h"
 #include "tests/platform/ServicesFixture.h"
-#include "tests/support/ReadOnlyFile.h"
 #include "tests/support/ReconnectingPeers.h"
 #include "tests/support/RefusedWrites.h"
 

@@ -11,7 +11,6 @@
 #include "engine/base/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "sqlite/Database.h"
-#include "tests/support/ReadOnlyFile.h"
 #include "tests/support/RefusedWrites.h"
 #include "tests/support/TempFolder.h"
 
