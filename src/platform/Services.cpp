@@ -171,6 +171,10 @@ DeviceStore& Services::Store() {
     return parts_->store;
 }
 
+DeviceStore& Services::Records() {
+    return parts_->records;
+}
+
 HttpClient& Services::Http() {
     return parts_->http;
 }

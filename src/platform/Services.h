@@ -71,6 +71,8 @@ public:
     const std::filesystem::path& DataPath() const;
 
     DeviceStore& Store();
+    /// What the services themselves remember, such as the purchases not yet confirmed. A log-out wipes only `Store()`.
+    DeviceStore& Records();
     HttpClient& Http();
     IdentityService& Identity();
     GoogleSignIn& Google();

@@ -186,6 +186,32 @@ TEST_F(DeviceStoreTest, AFailureOnTheWriterIsToldAtEachTryAndRetriedWithTheLates
     EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
 }
 
+TEST_F(DeviceStoreTest, CommittingNowTellsAFailureAtOnceAndLandsWhileBackingOff) {
+    DeviceStore store(file);
+    std::vector<std::string> reasons;
+    store.SetCommitFailedHandler([&](const std::string& reason) { reasons.push_back(reason); });
+    store.SetDiskFull(true);
+    store.SetString("first", "1");
+    EXPECT_FALSE(store.CommitNow());
+    EXPECT_THAT(reasons, ElementsAre(HasSubstr("full")));
+    EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
+
+    store.SetDiskFull(false);
+    store.SetString("second", "2");
+    store.Commit();
+    store.WaitForDisk();
+    EXPECT_THAT(DeviceStore(file).Keys(), IsEmpty()) << "backing off";
+    EXPECT_TRUE(store.CommitNow());
+    EXPECT_THAT(DeviceStore(file).Keys(), ElementsAre("first", "second"));
+
+    // That landing has ended the back-off.
+    store.SetString("third", "3");
+    store.Commit();
+    store.WaitForDisk();
+    EXPECT_EQ(DeviceStore(file).GetString("third"), "3");
+    EXPECT_EQ(reasons.size(), 1u);
+}
+
 TEST_F(DeviceStoreTest, TheEndOfTheStoreLeavesEveryCommittedFrameOnTheDisk) {
     {
         DeviceStore store(file);

@@ -70,12 +70,15 @@ void AppStore::OnSheetClosed(const std::string& productId, bool accepted) {
 
     const int number = records_.GetInt(kPurchaseCountKey) + 1;
     const Purchase purchase{fmt::format("{:06}-{}", number, engine::DateTime::Now().Ticks()), productId};
+    const std::string record = kPendingPrefix + purchase.transactionId;
     records_.SetInt(kPurchaseCountKey, number);
-    records_.SetString(kPendingPrefix + purchase.transactionId, productId);
-    // The payment is taken the moment it is accepted, whatever becomes of the game next: a kill that takes the
-    // game's frame still leaves the purchase pending, to be delivered again.
-    records_.Commit();
-    records_.WaitForDisk();
+    records_.SetString(record, productId);
+    // The payment is taken only once its record is on the disk, whatever becomes of the game next: a kill that takes
+    // the game's frame still leaves the purchase pending, to be delivered again.
+    if (!records_.CommitNow()) {
+        records_.DeleteKey(record);
+        return Fail(productId, PurchaseFailureReason::PurchasingUnavailable);
+    }
     Deliver(purchase);
 }
 

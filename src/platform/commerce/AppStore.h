@@ -43,7 +43,7 @@ enum class PurchaseFailureReason : int {
 std::string ToString(PurchaseFailureReason reason);
 
 /// The in-app purchase service. On a desktop nothing is charged: the player confirms on a sheet that says so. A
-/// purchase is kept, across runs, until the game confirms it.
+/// purchase is kept, across runs, until the game confirms it, and is taken only once that record is on the disk.
 class AppStore : public Service {
 public:
     struct Listener {

@@ -103,23 +103,40 @@ void DeviceStore::AfterCommit(std::function<void()> action) {
     if (!frozen_) afterCommit_.push_back(std::move(action));
 }
 
+// A failure heard of now waits out the back-off that it begins.
 bool DeviceStore::Commit() {
     if (frozen_) return false;
+    if (!TakeNews()) {
+        if (framesUntilRetry_ > 0) {
+            --framesUntilRetry_;
+        } else {
+            HandOver();
+        }
+    }
+    RunLandedActions();
+    return HasLandedAll();
+}
+
+bool DeviceStore::CommitNow() {
+    if (frozen_) return false;
+    TakeNews();
+    HandOver();
+    writer_->WaitUntilIdle();
+    // The disk has taken a batch again, so the back-off is over.
+    if (!TakeNews()) framesUntilRetry_ = 0;
+    return HasLandedAll();
+}
+
+bool DeviceStore::TakeNews() {
     StoreWriter::News news = writer_->TakeNews();
     if (news.landed > landed_) {
         landed_ = news.landed;
         failing_ = false;
     }
-    if (news.failure) {
-        pendingKeys_.merge(news.failedKeys);
-        OnCommitFailed(*news.failure);
-    } else if (framesUntilRetry_ > 0) {
-        --framesUntilRetry_;
-    } else {
-        HandOver();
-    }
-    RunLandedActions();
-    return pendingKeys_.empty() && landed_ == handed_;
+    if (!news.failure) return false;
+    pendingKeys_.merge(news.failedKeys);
+    OnCommitFailed(*news.failure);
+    return true;
 }
 
 // What is pending now is written with the values it has now, so a key whose batch failed takes its latest one.
@@ -131,6 +148,10 @@ void DeviceStore::HandOver() {
         pendingKeys_.clear();
     }
     for (auto& action : std::exchange(afterCommit_, {})) afterLanding_.push_back({handed_, std::move(action)});
+}
+
+bool DeviceStore::HasLandedAll() const {
+    return pendingKeys_.empty() && landed_ == handed_;
 }
 
 void DeviceStore::RunLandedActions() {

@@ -58,6 +58,10 @@ public:
     /// landed. A failure leaves the last good save on the disk and the failed keys pending; they are tried again a
     /// little later with their latest values. Returns whether everything written so far is on the disk.
     bool Commit();
+    /// For what must be on the disk before the game goes on: hands everything written so far to the writer, even while
+    /// a failed commit is backing off, and waits for it. Returns whether it has all landed; a failure is told as at the
+    /// end of a frame. The actions that wait for the save still run at the end of the frame.
+    bool CommitNow();
 
     /// Told of every failed commit, so about once a second while they go on; `isFirst` for the first since one landed.
     void SetCommitFailedHandler(std::function<void(const CommitFailure& failure, bool isFirst)> handler);
@@ -81,7 +85,10 @@ private:
         std::function<void()> action;
     };
 
+    /// Takes in what the writer has done. Returns whether a batch failed; its keys are then pending again.
+    bool TakeNews();
     void HandOver();
+    bool HasLandedAll() const;
     void RunLandedActions();
     void OnCommitFailed(const CommitFailure& failure);
 

@@ -31,6 +31,17 @@ protected:
         Play().Wait(0.5);
         EXPECT_FALSE(Play().Find("Loading_popup"));
     }
+    /// Accepts the payment on the open sheet and kills the game at that instant: it starts again on the data folder as
+    /// it was then.
+    void PayAndKill() {
+        Play().Find("StoreSheet/Accept")->GetComponent<Button>()->onClick.Raise();
+        const std::filesystem::path killed = folder_.Path() / "killed";
+        std::filesystem::copy(options_.dataFolder, killed);
+        Play().KillAndRestart({}, [&] {
+            std::filesystem::remove_all(options_.dataFolder);
+            std::filesystem::rename(killed, options_.dataFolder);
+        });
+    }
 
     std::vector<std::string> heard;
 };
@@ -102,6 +113,30 @@ TEST_F(PurchaseTest, OnAFullDiskThePlayerIsToldAndThePurchaseWaitsForTheSave) {
     Play().Wait(2);
     EXPECT_EQ(Pending(), 0u);
     EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
+}
+
+// The record of a purchase is what delivers it after a kill: a purchase whose record cannot land is not taken.
+TEST_F(PurchaseTest, APurchaseWhoseRecordCannotLandFailsAndNothingIsTaken) {
+    EnterGameAsRegular(Play());
+    const int64_t jewels = Jewels();
+    Services().Records().SetDiskFull(true);
+    Buy(kJewelProduct);
+    EXPECT_TRUE(Tells("popup_save_failed_title"));
+    EXPECT_TRUE(Play().Shows("fail to purchase IAP\nPurchasingUnavailable"));
+    EXPECT_THAT(heard, ElementsAre("failure"));
+    EXPECT_EQ(Jewels(), jewels);
+    EXPECT_EQ(Pending(), 0u);
+    EXPECT_THAT(Log::TakeErrors(), UnorderedElementsAre(HasSubstr("cannot save"), "IAPManager: OnPurchaseFailed"));
+
+    // While the store still backs off from that failure, the next record goes to the disk before the payment is taken.
+    Services().Records().SetDiskFull(false);
+    Start(kJewelProduct);
+    Play().RunFrames(1);
+    PayAndKill();
+    EnterGame(Play());
+    Play().Wait(0.5);
+    EXPECT_EQ(Jewels(), jewels + JewelsOf(kJewelProduct));
+    EXPECT_EQ(Pending(), 0u);
 }
 
 // The account's copy lives apart from the device, where a failed commit and a kill cannot take it back.

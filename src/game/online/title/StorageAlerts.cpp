@@ -2,7 +2,7 @@
 
 #include "game/core/Singleton.h"
 #include "game/ui/CommonUIHelper.h"
-#include "platform/storage/DeviceStore.h"
+#include "platform/Services.h"
 
 namespace game {
 namespace {
@@ -50,6 +50,12 @@ private:
     Task<> reminder_;
 };
 
+void TellFailedCommits(platform::DeviceStore& store) {
+    store.SetCommitFailedHandler([](const platform::CommitFailure& failure, bool isFirst) {
+        AlertSaveFailed(failure.lacksRoom ? SaveFault::NoRoom : SaveFault::Refused, isFirst);
+    });
+}
+
 }  // namespace
 
 // Nothing is made once the engine has gone, since nothing would take it down again.
@@ -65,9 +71,9 @@ void WatchDeviceStore() {
     platform::DeviceStore& store = platform::DeviceStore::Current();
     if (!store.DamagedFile().empty())
         Alert("popup_save_damaged_title", "popup_save_damaged_desc", store.DamagedFile().filename().string());
-    store.SetCommitFailedHandler([](const platform::CommitFailure& failure, bool isFirst) {
-        AlertSaveFailed(failure.lacksRoom ? SaveFault::NoRoom : SaveFault::Refused, isFirst);
-    });
+    TellFailedCommits(store);
+    // The services keep the purchases not yet confirmed in a store of their own, which costs the player as much.
+    TellFailedCommits(platform::Services::Current().Records());
 }
 
 }  // namespace game

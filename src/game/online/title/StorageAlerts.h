@@ -5,7 +5,8 @@ namespace game {
 /// What kept the latest progress off the disk.
 enum class SaveFault { NoRoom, Refused };
 
-/// Tells the player now of a damaged save found at start-up, and from now on whenever saving fails.
+/// Tells the player now of a damaged save found at start-up, and from now on whenever saving the player's store or the
+/// services' records fails.
 void WatchDeviceStore();
 /// Tells the player that the latest progress could not be saved. The first failure since saving last worked is told
 /// at once, unless that popup is open already: the device's store and the local backend share one disk, and may find
