@@ -71,6 +71,22 @@ TEST_F(DeviceStoreTest, NothingIsWrittenAfterAWipe) {
     EXPECT_THAT(DeviceStore(file).Keys(), IsEmpty());
 }
 
+TEST_F(DeviceStoreTest, AWipeKeepsWhatItIsToldToAsItIsOnTheDisk) {
+    {
+        DeviceStore store(file);
+        store.SetString("kept", "1");
+        store.SetString("old", "1");
+        store.Commit();
+        store.Wipe({"kept", "absent"});
+        store.SetString("kept", "2");
+        store.SetString("absent", "2");
+        store.Commit();
+    }
+    const DeviceStore store(file);
+    EXPECT_THAT(store.Keys(), ElementsAre("kept"));
+    EXPECT_EQ(store.GetString("kept"), "1");
+}
+
 TEST_F(DeviceStoreTest, AFrozenStoreNeverClaimsThatAWriteIsOnTheDisk) {
     DeviceStore store(file);
     store.Freeze();

@@ -29,8 +29,7 @@ platform::AppStore& AppStore() {
 void ForgetConfirmedTransactions() {
     platform::DeviceStore& device = platform::DeviceStore::Current();
     std::vector<std::string> marks = device.Keys(kGrantedPrefix);
-    for (const platform::Purchase& pending : AppStore().PendingPurchases())
-        std::erase(marks, kGrantedPrefix + pending.transactionId);
+    for (const std::string& unsettled : IAPManager::UnsettledMarks()) std::erase(marks, unsettled);
     for (const std::string& mark : marks) device.DeleteKey(mark);
 }
 
@@ -83,6 +82,13 @@ void IAPManager::Purchase(const std::string& productId, Action successAction, Ac
     _failAction = std::move(failAction);
     CommonUIHelper::Instance()->OnCreateServerLoadingPopup();
     AppStore().InitiatePurchase(productId);
+}
+
+std::vector<std::string> IAPManager::UnsettledMarks() {
+    std::vector<std::string> marks;
+    for (const std::string& transactionId : AppStore().UnsettledTransactions())
+        marks.push_back(kGrantedPrefix + transactionId);
+    return marks;
 }
 
 std::optional<platform::Product> IAPManager::FindProduct(const std::string& productId) const {

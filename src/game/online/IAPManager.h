@@ -25,6 +25,9 @@ public:
     std::string GetPrice(const std::string& productId) const;
     /// The id itself when the store is not ready or does not know the product.
     std::string GetProductName(const std::string& productId) const;
+    /// The device store's marks of the purchases that a later run delivers again. A wipe of the device must keep them,
+    /// or that delivery pays a second time.
+    static std::vector<std::string> UnsettledMarks();
 
 private:
     std::optional<platform::Product> FindProduct(const std::string& productId) const;

@@ -1,12 +1,17 @@
 #include "game/online/LeaveAccount.h"
 
 #include "game/core/Prelude.h"
+#include "game/online/IAPManager.h"
 #include "platform/Services.h"
 
 namespace game {
 
+void WipeDevice() {
+    platform::Services::Current().Store().Wipe(IAPManager::UnsettledMarks());
+}
+
 void WipeDeviceAndQuit() {
-    platform::Services::Current().Store().Wipe();
+    WipeDevice();
     Engine::Current().Quit();
 }
 

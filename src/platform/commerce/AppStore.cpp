@@ -88,6 +88,8 @@ void AppStore::DeliverPending() {
 
 void AppStore::ConfirmPendingPurchase(const std::string& transactionId) {
     records_.DeleteKey(kPendingPrefix + transactionId);
+    confirming_.insert(transactionId);
+    records_.AfterCommit([this, transactionId] { confirming_.erase(transactionId); });
 }
 
 std::vector<Purchase> AppStore::PendingPurchases() const {
@@ -96,6 +98,12 @@ std::vector<Purchase> AppStore::PendingPurchases() const {
         purchases.push_back({key.substr(kPendingPrefix.size()), records_.GetString(key)});
     }
     return purchases;
+}
+
+std::vector<std::string> AppStore::UnsettledTransactions() const {
+    std::vector<std::string> transactions(confirming_.begin(), confirming_.end());
+    for (const Purchase& purchase : PendingPurchases()) transactions.push_back(purchase.transactionId);
+    return transactions;
 }
 
 void AppStore::Deliver(const Purchase& purchase) {

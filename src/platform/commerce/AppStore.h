@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ public:
     /// Consumes the purchase: the goods are safely with the player.
     void ConfirmPendingPurchase(const std::string& transactionId);
     std::vector<Purchase> PendingPurchases() const;
+    /// The pending purchases and those whose confirmation is not on the disk yet: a later run delivers them again.
+    std::vector<std::string> UnsettledTransactions() const;
 
 private:
     void OnSheetClosed(const std::string& productId, bool accepted);
@@ -74,6 +77,8 @@ private:
     const std::shared_ptr<Presenter>& presenter_;
     std::vector<Product> products_;
     Listener listener_;
+    /// Confirmed, but not yet on the disk.
+    std::set<std::string> confirming_;
     bool sheetOpen_ = false;
 };
 

@@ -82,8 +82,10 @@ void DeviceStore::DeleteKey(const std::string& key) {
     if (!frozen_ && values_.erase(key) > 0) pendingKeys_.insert(key);
 }
 
-void DeviceStore::Wipe() {
-    for (const std::string& key : Keys()) DeleteKey(key);
+void DeviceStore::Wipe(const std::vector<std::string>& kept) {
+    for (const std::string& key : Keys()) {
+        if (std::ranges::find(kept, key) == kept.end()) DeleteKey(key);
+    }
     wiped_ = true;
 }
 

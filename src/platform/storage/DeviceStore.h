@@ -41,9 +41,9 @@ public:
     void SetString(const std::string& key, std::string value);
     void SetInt(const std::string& key, int value);
     void DeleteKey(const std::string& key);
-    /// Deletes every key and ignores all later writes of this run: the game is about to quit, and what it saves on
-    /// the way out must not bring half a player back.
-    void Wipe();
+    /// Deletes every key but `kept` and ignores all later writes of this run: the game is about to quit, and what it
+    /// saves on the way out must not bring half a player back.
+    void Wipe(const std::vector<std::string>& kept = {});
     bool IsWiped() const { return wiped_; }
     /// Forgets what has not begun to be committed and ignores all later writes of this run, so that the disk keeps
     /// the last good save. A frame already being written still lands whole.

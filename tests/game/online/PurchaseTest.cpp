@@ -139,6 +139,34 @@ TEST_F(PurchaseTest, APurchaseWhoseRecordCannotLandFailsAndNothingIsTaken) {
     EXPECT_EQ(Pending(), 0u);
 }
 
+// A kill leaves the payment pending, and a services store that refuses writes keeps it so after the delivery. The
+// log-out that follows wipes the player's store, but not the mark that the goods have been given.
+TEST_F(PurchaseTest, ALogOutWhileAPurchaseIsStillPendingNeverPaysTwice) {
+    EnterGameAsRegular(Play());
+    const int64_t expected = Jewels() + JewelsOf(kJewelProduct);
+    Start(kJewelProduct);
+    Play().RunFrames(1);
+    PayAndKill();
+    Services().Records().SetDiskFull(true);
+    EnterGame(Play());
+    Play().Wait(0.5);
+    EXPECT_EQ(Jewels(), expected);
+    EXPECT_TRUE(Tells("popup_save_failed_title"));
+    TapKey("button_confirm");
+
+    Play().Tap("Hud/Settings");
+    Play().Tap("Setting_Popup/LogOut");
+    Play().Wait(1);
+    TapKey("popup_account_logout_confirm");
+    ASSERT_TRUE(Quits());
+    Play().Restart();
+    EnterGame(Play());
+    Play().Wait(0.5);
+    EXPECT_EQ(Jewels(), expected);
+    EXPECT_EQ(Pending(), 0u);
+    EXPECT_THAT(Log::TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("cannot save"))));
+}
+
 // The account's copy lives apart from the device, where a failed commit and a kill cannot take it back.
 TEST_F(PurchaseTest, FailedCommitsAndAKillNeverPayTwiceWithABackendOfItsOwn) {
     FakeBackend backend;

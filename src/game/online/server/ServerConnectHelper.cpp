@@ -7,6 +7,7 @@
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
 #include "game/online/FirebaseManager.h"
+#include "game/online/LeaveAccount.h"
 #include "game/online/WhileAlive.h"
 #include "game/online/title/StorageAlerts.h"
 #include "game/player/InfoManager.h"
@@ -199,7 +200,7 @@ void ServerConnectHelper::OnButton_OKAction(ErrorAction action) {
         case ErrorAction::AppQuit:
         case ErrorAction::AppLoading: return Quit();
         case ErrorAction::LogOut:
-            platform::DeviceStore::Current().Wipe();
+            WipeDevice();
             InfoManager::Instance()->Client->SetLoginType(LoginType::None);
             return Quit();
         case ErrorAction::RefreshToken: return RefreshToken();
