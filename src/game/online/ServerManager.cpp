@@ -202,11 +202,12 @@ void ServerManager::OnFrameEnd() {
 }
 
 // No frame follows, and the queue goes with the engine: the store lands the upload's texts now, and the game's end
-// carries it out.
+// carries it out. A failure heard in the quitting frame leaves no frame for the back-off to run out in.
 void ServerManager::LandAtQuit() {
     if (!m_waitingUpload.empty()) SendWaitingUpload();
     platform::DeviceStore& store = platform::DeviceStore::Current();
     for (int round = 0; round < kLandingRoundsAtQuit && m_parkedUpload; ++round) {
+        store.Flush();
         store.Commit();
         if (!store.WaitForDisk()) return;
     }

@@ -343,25 +343,46 @@ TEST_F(RequestQueueTest, OnlyTheTextZeroSwitchesTheDailyAdResetOff) {
     EXPECT_FALSE(ServerMetadata::ShouldUseDailyAdsReset);
 }
 
-using LastUploadTest = OnlineTest;
+/// As the program ends: after the quitting frame only the game's end runs, and the local backend is the account.
+class LastUploadTest : public OnlineTest {
+protected:
+    /// Plays an action, runs `meanwhile`, quits at once and ends the run. Returns the device's versions at the quit.
+    std::map<std::string, int> QuitRightAfterAnAction(const std::function<void()>& meanwhile = {}) {
+        EnterGameAsRegular(Play());
+        Play().Wait(2);
+        Player().UserData->AddJewel(5);
+        Player().SaveAllData(true);
+        if (meanwhile) meanwhile();
+        Input::FeedKey("F1");
+        Play().Quit();
+        std::map<std::string, int> device;
+        for (const ServerSaveType type : Player().ServerSaveTypeAllList)
+            device[std::string(EnumName(type))] = Player().DataVersion->GetDateVersion(type);
+        Close();
+        return device;
+    }
+    std::map<std::string, int> AccountVersions() const {
+        std::map<std::string, int> account;
+        sqlite::Database backend(options_.dataFolder / "backend.sqlite", "");
+        for (auto row = backend.Query("SELECT key, version FROM saves"); row.Next();) account[row.Text(0)] = row.Int(1);
+        return account;
+    }
+};
 
-// As the program ends: after the quitting frame only the game's end runs, and the local backend is the account.
 TEST_F(LastUploadTest, AQuitRightAfterAnActionLeavesTheAccountWithEveryPartsLastVersion) {
-    EnterGameAsRegular(Play());
-    Play().Wait(2);
-    Player().UserData->AddJewel(5);
-    Player().SaveAllData(true);
-    Input::FeedKey("F1");
-    Play().Quit();
-    std::map<std::string, int> device;
-    for (const ServerSaveType type : Player().ServerSaveTypeAllList)
-        device[std::string(EnumName(type))] = Player().DataVersion->GetDateVersion(type);
-    Close();
+    const std::map<std::string, int> device = QuitRightAfterAnAction();
+    EXPECT_EQ(AccountVersions(), device);
+}
 
-    std::map<std::string, int> account;
-    sqlite::Database backend(options_.dataFolder / "backend.sqlite", "");
-    for (auto row = backend.Query("SELECT key, version FROM saves"); row.Next();) account[row.Text(0)] = row.Int(1);
-    EXPECT_EQ(account, device);
+// The disk has room again for the quit, whose frame hears that the commit before failed.
+TEST_F(LastUploadTest, AQuitThatHearsOfAFailedCommitStillSendsTheUploadOnceItHasLanded) {
+    const std::map<std::string, int> device = QuitRightAfterAnAction([this] {
+        Services().Store().SetDiskFull(true);
+        Play().RunFrames();
+        Services().Store().SetDiskFull(false);
+    });
+    EXPECT_EQ(AccountVersions(), device);
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
 }
 
 }  // namespace
