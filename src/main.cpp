@@ -10,6 +10,7 @@
 #include "engine/host/MainLoop.h"
 #include "engine/text/Localization.h"
 #include "game/boot/Game.h"
+#include "game/boot/Heap.h"
 
 #ifdef QUINDLEBROOK_DEV_TOOLS
 #include "game/devtools/DevToolsOption.h"
@@ -37,6 +38,7 @@ void Play(const game::GameOptions& options, const engine::Display::Options& wind
 }  // namespace
 
 int main(int argc, char** argv) {
+    game::SetUpHeap();
     game::GameOptions options{.deviceLanguage = DeviceLanguage()};
     std::vector<int> size;
 

@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/host/MainLoop.h"
+#include "game/boot/Heap.h"
 #include "game/core/SoundManager.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"
@@ -276,6 +277,7 @@ void RunStage(const std::string& stage, const fs::path& folder, const std::strin
 }  // namespace bench
 
 int main(int argc, char** argv) {
+    game::SetUpHeap();
     if (argc < 3) {
         fmt::print(stderr, "Usage: game_bench STAGE FOLDER [ARGUMENT]; see bench/run.sh\n");
         return 2;

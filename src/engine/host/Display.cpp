@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include "engine/base/Owned.h"
 #include "engine/host/FrameTiming.h"
@@ -18,8 +17,6 @@ namespace {
 constexpr float kDesktopShare = 0.9f;
 constexpr glm::ivec2 kFallbackSize{540, 960}, kSmallestSize{180, 320};
 constexpr SDL_Color kLetterbox{0x3A, 0x24, 0x17, 0xFF};
-constexpr int kLargestHeapBlock = 128 << 10;
-constexpr int kHeapArenas = 2;
 constexpr int kPixelBytes = sizeof(uint32_t);
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -223,13 +220,6 @@ Display::Device::Texture Display::Device::CreateTexture(const TextureAtlas::Page
 }
 
 Display::Display(const Options& options) {
-    // Left alone, the C library comes to keep even whole backdrops in its heap, which then never shrinks again, and
-    // the pixels of a picture freed between others leave a hole that it cannot give back; and every thread that
-    // allocates, the rasteriser's and those making pixels, gets an arena of its own that keeps what it freed. Set
-    // before the rasteriser's threads start.
-    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
-    mallopt(M_TRIM_THRESHOLD, 4 * kLargestHeapBlock);
-    mallopt(M_ARENA_MAX, kHeapArenas);
     device_ = std::make_unique<Device>(options);
     current_ = this;
 }
