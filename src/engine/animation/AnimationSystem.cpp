@@ -22,12 +22,8 @@ void AnimationSystem::Advance() {
 
     const auto isIdle = [](const Entry& entry) { return !entry.component || !entry.component->IsActiveAndEnabled(); };
     const float seconds = Time::Delta();
-    readAhead_.Start();
     for (const Entry& entry : entries_) {
-        if (isIdle(entry)) continue;
-        readAhead_.Note(*entry.component);
-        readAhead_.Note(entry.component->GetNode());
-        RunLogged([&] { entry.step(seconds); }, "an animation");
+        if (!isIdle(entry)) RunLogged([&] { entry.step(seconds); }, "an animation");
     }
     std::erase_if(entries_, isIdle);
 }

@@ -3,7 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include "engine/base/ReadAhead.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -28,8 +27,6 @@ private:
     std::vector<Entry> entries_;
     /// Kept apart, because a step may enable further components.
     std::vector<Entry> added_;
-    /// The components that the last frame stepped, with their nodes.
-    ReadAhead readAhead_;
 };
 
 }  // namespace engine

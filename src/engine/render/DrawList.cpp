@@ -63,7 +63,6 @@ std::array<uint8_t, 4> Premultiply(Color color, const DrawStyle& style) {
 }  // namespace
 
 void DrawList::Begin(float pixelScale) {
-    readAhead_.Start();
     atlas_.BeginFrame();
     batches_.Clear();
     clips_.assign(1, Screen::Bounds());
@@ -83,7 +82,6 @@ void DrawList::Draw(const Mesh& mesh, const Affine& localToWorld, const DrawStyl
     if (style.tint.a <= 0) return;
     const Affine toScreen = view_ * localToWorld;
     const std::span<const Vertex> vertices(mesh.vertices.data(), mesh.vertices.size() / 3 * 3);
-    readAhead_.Note(vertices.data(), vertices.size_bytes());
     for (size_t first = 0, end = 0; first < vertices.size(); first = end) {
         while (end < vertices.size() && vertices[end].picture == vertices[first].picture) end += 3;
         DrawRun(vertices.subspan(first, end - first), toScreen, style);
@@ -118,7 +116,6 @@ void DrawList::DrawRun(std::span<const Vertex> run, const Affine& toScreen, cons
 
 TextureAtlas::Region DrawList::RegionFor(Ptr<const Picture> picture, bool grey) {
     if (!picture) return atlas_.White(lastPage_);
-    readAhead_.Note(*picture);
     const Vec2 displaySize = glm::max(PictureSpan(run_.vertices) * pixelScale_, Vec2(1));
     return atlas_.Find(*picture, picture->LevelFor(displaySize), grey);
 }

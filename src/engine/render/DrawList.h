@@ -3,7 +3,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/base/ReadAhead.h"
 #include "engine/render/BatchStack.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/TextureAtlas.h"
@@ -56,8 +55,6 @@ private:
     Mesh run_;
     Affine view_;
     float pixelScale_ = 1;
-    /// The meshes and pictures that the last frame drew, which the next mostly draws again.
-    ReadAhead readAhead_;
 };
 
 }  // namespace engine

@@ -41,7 +41,6 @@ void TextureAtlas::RenewGeneration() {
 }
 
 void TextureAtlas::BeginFrame() {
-    readAhead_.Start();
     ++frame_;
     std::vector<std::pair<int64_t, int>> idle;
     for (const auto& [number, page] : pages_) {
@@ -74,7 +73,6 @@ TextureAtlas::Region TextureAtlas::Find(const Picture& picture, int level, bool 
         place = {generation_, level, &found->second};
     }
     const Entry& entry = *static_cast<const Entry*>(place.entry);
-    readAhead_.Note(entry);
     entry.page->lastUsed = frame_;
     if (entry.shelf) entry.shelf->lastUsed = frame_;
     return entry.region;

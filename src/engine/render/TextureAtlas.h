@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/base/Ptr.h"
-#include "engine/base/ReadAhead.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
@@ -99,8 +98,6 @@ private:
     int64_t frame_ = 1;
     /// Unique among all atlases, so that a picture's remembered place can never be taken for one in another atlas.
     uint64_t generation_ = 0;
-    /// The entries that the last frame drew, which the next mostly draws again.
-    ReadAhead readAhead_;
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/ui/CanvasLayers.h"
 
-#include <array>
 #include <ranges>
 
 #include "engine/render/Camera.h"
@@ -20,11 +19,6 @@ using Role = CanvasElement::Role;
 
 struct KnownCanvases {
     std::vector<Ref<const Canvas>> list;
-};
-
-/// One for each purpose: the walks for drawing and for touches keep to different branches.
-struct Walks {
-    std::array<ReadAhead, 2> readAhead;
 };
 
 void Impose(CanvasElement& element, CanvasLayers::Inherited& state) {
@@ -65,10 +59,8 @@ void CanvasLayers::Register(const Canvas& canvas) {
     canvases.emplace_back(canvas);
 }
 
-CanvasLayers::CanvasLayers(Purpose purpose)
-    : purpose_(purpose), readAhead_(Engine::System<Walks>().readAhead.at(static_cast<size_t>(purpose))) {
+CanvasLayers::CanvasLayers(Purpose purpose) : purpose_(purpose) {
     Layout::Settle();
-    readAhead_.Start();
     // A growing list would copy its layers rather than move them, since glm's vectors do not promise not to throw.
     layers_.reserve(Engine::System<KnownCanvases>().list.size());
     for (const Ref<const Canvas>& canvas : Engine::System<KnownCanvases>().list) {
@@ -89,9 +81,6 @@ bool CanvasLayers::LeadsToCanvas(const Node& node) const {
 }
 
 void CanvasLayers::Visit(const Node& node, Inherited state, std::optional<size_t> layer) {
-    readAhead_.Note(node);
-    readAhead_.Note(node.CanvasElements().data(), node.CanvasElements().size() * sizeof(CanvasElement*));
-    for (const CanvasElement* element : node.CanvasElements()) readAhead_.Note(*element);
     for (CanvasElement* element : node.CanvasElements()) {
         if (element->GetRole() == Role::Canvas && !Enter(static_cast<Canvas&>(*element), state, layer)) return;
         Impose(*element, state);
@@ -109,12 +98,9 @@ void CanvasLayers::Visit(const Node& node, Inherited state, std::optional<size_t
         auto* graphic = static_cast<Graphic*>(element);
         if (purpose_ == Purpose::Drawing || (state.raycaster && graphic->RaycastTarget())) {
             layers_[*layer].items.push_back({state, graphic});
-            readAhead_.Note(*graphic);
         }
     }
-    const std::vector<const Node*>& children = node.ActiveChildren();
-    readAhead_.Note(children.data(), children.size() * sizeof(const Node*));
-    for (const Node* child : children) Visit(*child, state, layer);
+    for (const Node* child : node.ActiveChildren()) Visit(*child, state, layer);
 }
 
 bool CanvasLayers::Enter(const Canvas& canvas, Inherited& state, std::optional<size_t>& layer) {

@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/base/ReadAhead.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/ui/UiFwd.h"
 
@@ -57,8 +56,6 @@ private:
     bool Enter(const Canvas& canvas, Inherited& state, std::optional<size_t>& layer);
 
     Purpose purpose_;
-    /// What the last walk for the same purpose read.
-    ReadAhead& readAhead_;
     /// The nodes of the active canvases and all above them.
     std::vector<const Node*> waysToCanvases_;
     std::vector<Layer> layers_;
