@@ -146,6 +146,13 @@ void InfoManager::ClaimSave(const std::string& userId) {
     if (!userId.empty() && !store.HasKey(PlayerPrefsKey::SaveOwner)) store.SetString(PlayerPrefsKey::SaveOwner, userId);
 }
 
+bool InfoManager::ForgetSaveOwner() {
+    platform::DeviceStore& store = platform::DeviceStore::Current();
+    if (!store.HasKey(PlayerPrefsKey::SaveOwner)) return false;
+    store.DeleteKey(PlayerPrefsKey::SaveOwner);
+    return true;
+}
+
 void InfoManager::SetSaveAside() {
     platform::DeviceStore& store = platform::DeviceStore::Current();
     std::vector<std::string> keys = {PlayerPrefsKey::SaveOwner, DataVersion->Key()};

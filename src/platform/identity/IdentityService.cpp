@@ -40,6 +40,10 @@ std::optional<IdentityUser> IdentityService::CurrentUser() const {
     return Describe(*userId);
 }
 
+bool IdentityService::ForgotEveryUser() const {
+    return !records_.DamagedFile().empty();
+}
+
 void IdentityService::SignInAnonymously(UserCallback done) {
     if (AnswerFault(done)) return;
     if (!records_.HasKey(kGuestKey)) records_.SetString(kGuestKey, NewUserId());

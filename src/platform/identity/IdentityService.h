@@ -28,6 +28,9 @@ public:
 
     /// The signed-in user, remembered from run to run.
     std::optional<IdentityUser> CurrentUser() const;
+    /// Whether the records were damaged at this start and set aside, so that every user known before is forgotten
+    /// and nobody can sign in as one again.
+    bool ForgotEveryUser() const;
     /// Signs in the remembered guest, or a new one.
     void SignInAnonymously(UserCallback done);
     /// Signs in the credential's owner, or a new user who then owns it.

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <random>
 
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
@@ -205,6 +206,74 @@ TEST_F(SignInTest, AnotherAccountsSaveIsSetAsideAndNeverReachesThisOne) {
     EnterGame(Play());
     EXPECT_EQ(Jewels(), jewels);
     EXPECT_EQ(Play().Store("SaveOwner"), guest);
+}
+
+// The sign-ins lived in the damaged records, so nobody can sign in as the save's owner again: the first user who does
+// keeps the cafe, and so does the account that this user makes. Another owner's save is set aside all the same.
+TEST_F(SignInTest, DamagedRecordsOfTheSignInsCostNoCafe) {
+    EnterGameAsRegular(Play(), [] { Player().UserData->AddJewel(77); });
+    const int64_t jewels = Jewels();
+    Play().Wait(1);
+    const std::filesystem::path records = options_.dataFolder / "services.sqlite";
+    const auto replace = [&](const std::string& bytes) {
+        for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(std::filesystem::path(records) += suffix);
+        std::ofstream(records, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> damages = {
+        {"random bytes",
+         [&] {
+             std::mt19937 random(28);
+             std::string bytes(20'000, '\0');
+             for (char& byte : bytes) byte = static_cast<char>(random());
+             replace(bytes);
+         }},
+        {"one page of garbage",
+         [&] {
+             // Closing it moves the write-ahead log into the file.
+             sqlite::Database(records, "");
+             std::fstream(records, std::ios::binary | std::ios::in | std::ios::out).seekp(4096)
+                 << std::string(4096, '\xee');
+         }},
+        {"another program's table",
+         [&] {
+             replace("");
+             sqlite::Database theirs(records, "CREATE TABLE store (name TEXT, data BLOB);");
+         }},
+    };
+    for (const auto& [damage, spoil] : damages) {
+        SCOPED_TRACE(damage);
+        const std::string owner = Player().FirebaseUID;
+        Play().KillAndRestart({}, spoil);
+        ASSERT_TRUE(Tells("popup_sign_in_reset_title", 10)) << Play().DescribeUi();
+        TapKey("button_confirm");
+        EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("services.sqlite was damaged")));
+        // The save has lost its mark for good, even when nobody signs in before the next start.
+        Play().KillAndRestart();
+        EnterGame(Play());
+        EXPECT_FALSE(Play().Shows(Localization::Get("popup_save_other_owner_title")));
+        EXPECT_NE(Player().FirebaseUID, owner);
+        EXPECT_EQ(Jewels(), jewels);
+        EXPECT_EQ(Play().Store("SaveOwner"), Player().FirebaseUID);
+        EXPECT_FALSE(Play().Store("UserData_OtherOwner"));
+        Play().Wait(1);
+    }
+
+    // The new user's account holds the cafe: a device that then loses its save gets it back from there.
+    Play().KillAndRestart({}, [&] { std::ofstream(options_.dataFolder / "store.sqlite") << std::string(9000, '?'); });
+    ASSERT_TRUE(Tells("popup_save_damaged_title", 10));
+    TapKey("button_confirm");
+    EnterGame(Play());
+    EXPECT_EQ(Jewels(), jewels);
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("store.sqlite was damaged")));
+
+    // Once the records are sound again, a save of another owner is set aside as ever.
+    KillAndStore("SaveOwner", "someone else");
+    ASSERT_TRUE(Tells("popup_save_other_owner_title", 10));
+    EXPECT_FALSE(Play().Shows(Localization::Get("popup_sign_in_reset_title")));
+    TapKey("button_confirm");
+    EnterGame(Play());
+    EXPECT_EQ(Jewels(), jewels);
+    EXPECT_EQ(Play().Store("SaveOwner_OtherOwner"), "someone else");
 }
 
 // A save written before saves were marked is the remembered user's: that user keeps it, and nobody else gets it.

@@ -10,6 +10,12 @@ void OpenSaveSetAsidePopup(Action onConfirm) {
                                                 std::move(onConfirm));
 }
 
+void OpenSignInResetPopup(Action onConfirm) {
+    CommonUIHelper::Instance()->OpenCommonPopup(CommonPopupType::OneButton, "popup_sign_in_reset_title",
+                                                "popup_sign_in_reset_desc", "button_confirm", "", false,
+                                                std::move(onConfirm));
+}
+
 void OpenUnreadableAccountCopyPopup(Action onConfirm) {
     CommonUIHelper::Instance()->OpenCommonPopup(
         CommonPopupType::OneButton, "popup_account_copy_unreadable_title", "popup_account_copy_unreadable_desc",

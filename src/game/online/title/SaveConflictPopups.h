@@ -8,6 +8,8 @@ namespace game {
 
 /// The save on the device was another user's and has been set aside.
 void OpenSaveSetAsidePopup(Action onConfirm);
+/// The device's sign-ins were lost, and its save stays for the next user who signs in.
+void OpenSignInResetPopup(Action onConfirm);
 /// The account's copy cannot be read: the player goes on with the device's save, which replaces it.
 void OpenUnreadableAccountCopyPopup(Action onConfirm);
 

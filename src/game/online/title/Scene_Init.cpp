@@ -19,6 +19,7 @@
 #include "game/online/WhileAlive.h"
 #include "game/online/title/ConnectionErrorPopup.h"
 #include "game/online/title/ProviderSignIn.h"
+#include "game/online/title/SaveConflictPopups.h"
 #include "game/online/title/StorageAlerts.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/gauges/ProgressBar.h"
@@ -155,6 +156,7 @@ void Scene_Init::OnDependenciesChecked(const platform::Outcome& outcome) {
     services.Analytics().SetCollectionEnabled(true);
     m_pUser = Identity().CurrentUser().value_or(platform::IdentityUser());
     InfoManager::Instance()->SetRememberedUser(m_pUser.id);
+    if (Identity().ForgotEveryUser() && InfoManager::Instance()->ForgetSaveOwner()) OpenSignInResetPopup({});
     StartSdkManagers();
     m_pUser.IsValid() ? LoginProcess() : LoginProcess_WithButton();
     services.CrashLog().SetReportUncaughtExceptionsAsFatal(true);
