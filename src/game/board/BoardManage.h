@@ -87,7 +87,7 @@ public:
     void CheckClick(Ref<Slot> cell);
     /// An item in a bubble, or one without a use, is explained; a tap on an empty cell empties the panel.
     ClickType OnCalculateClickType(Ref<Slot> cell);
-    /// Currencies fly to the top bar; the other rewards break the item and act at once.
+    /// Currencies fly to the top bar; the other rewards leave the cell without the breaking effect and act at once.
     void OnClick_TabReward(Ref<Slot> cell);
     /// The top bar counts a tap reward once it has landed.
     void OnDone_RewardAnimation();
@@ -109,7 +109,7 @@ public:
     void OnClick_Chest(Ref<Slot> cell);
     /// Only one chest opens at a time; a tap on another meanwhile gets a toast.
     void Open_Chest(Ref<Slot> pChestSlot);
-    /// The sound of an item coming out of a generator, a disposable or a chest.
+    /// The sound of an item coming out of a generator; disposables and chests give theirs without a sound.
     void OnPlaySound_Create();
     /// Popping the reward stack and saving the board are left to the caller.
     void CreateItemFromRewardList(int nItemIndex, Vec3 vStartPos, Ref<Slot> pEmptySlot);
