@@ -293,8 +293,7 @@ void Item::SetDefaultAnimation(const std::string& key) {
 }
 
 void Item::SetImageScale_ForSelect() {
-    // A merge selects its result at once, which must not cut the pop short.
-    if (_itemAnimator->CurrentState() != ItemAnimKey::Merge) _itemAnimator->SetTrigger(ItemAnimKey::Select);
+    _itemAnimator->SetTrigger(ItemAnimKey::Select);
 }
 
 void Item::SetMergeAnimation() {

@@ -76,6 +76,7 @@ public:
     void SetSlotCheck(bool on) { _slotCheck->SetActive(on); }
     /// The glow on the item that a drop would merge with.
     void SetMergeAbleEffect(bool on) { _mergeAbleEffect->SetActive(on); }
+    /// Bounces the item at every selection, even when it is selected already or has just popped from a merge.
     void SetSelectMark(bool selected);
     /// Without the animation.
     void SetSelectMark_ForMerge(bool on);

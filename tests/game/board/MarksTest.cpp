@@ -57,6 +57,17 @@ TEST_F(MarksTest, AnItemSelectedByADropBouncesWhileItSlidesHome) {
     ExpectBoard({{1, kFruit1}, {5, kDrink1}});
 }
 
+// The selection pass plays the select animation on what it selects, and a merge's result is no exception.
+TEST_F(MarksTest, AMergesResultBouncesAsItIsSelected) {
+    StartWith({{0, kFruit1}, {1, kFruit1}});
+    Play().Drag(Cell(0).GetNode(), Cell(1).GetNode());
+    const Ref<Item> result = Cell(1).FindChildItem();
+    EXPECT_TRUE(result->IsSelected());
+    EXPECT_THAT(result->_itemAnimator->CurrentState(), testing::StrEq(ItemAnimKey::Select));
+    Settle();
+    ExpectBoard({{1, kFruit2}});
+}
+
 TEST_F(MarksTest, TheTopLayerKnowsWhereTheCellsAre) {
     StartWith({});
     const TopLayerManage& top = *DataStack_InGame::Current()->TopLayerManage;
