@@ -33,5 +33,11 @@ refuses "store.sqlite: it is a link to $scratch/nowhere/store.sqlite, which lead
 ln -s round "$scratch/loop/store.sqlite"
 ln -s store.sqlite "$scratch/loop/round"
 refuses "store.sqlite: it is a link to round, which leads round in a loop" "$1" --data-dir "$scratch/loop"
-# The refusal is shown in a window too; one that cannot open must neither hold up nor drown the line.
-refuses "it is a folder" env DISPLAY=:97 timeout 30 "$1" --data-dir "$scratch/folder"
+# The refusal is shown in a window too; one that cannot open must not hold up the line, and says why on the next.
+if said=$(DISPLAY=:97 timeout 30 "$1" --data-dir "$scratch/folder" 2>&1); then
+    echo "started in spite of the folder" >&2
+    exit 1
+fi
+mapfile -t lines <<<"$said"
+[[ ${#lines[@]} == 2 && ${lines[0]} == *"it is a folder"* && ${lines[1]} == *"in a window ("?*")" ]] ||
+    { echo "with no window it said: $said" >&2; exit 1; }

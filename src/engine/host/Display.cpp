@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/base/Log.h"
 #include "engine/base/Owned.h"
 #include "engine/host/FrameTiming.h"
 #include "engine/input/Input.h"
@@ -231,7 +232,8 @@ void Display::ShowError(const std::string& title, const std::string& text) {
     const std::string_view driver = SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
     if (driver == "offscreen" || driver == "dummy") return;
     if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) < 0)
+        Log::Error(fmt::format("Cannot show the error in a window ({})", SDL_GetError()));
 }
 
 void Display::PollEvents() {

@@ -32,7 +32,8 @@ public:
     /// The one made last; empty when the game runs without any.
     static Ref<Display> Current() { return current_; }
     /// Shows `text` in a window of its own and returns when the player has closed it, for a player who may have
-    /// started the game where standard error goes unseen. Without a display that someone looks at, does nothing.
+    /// started the game where standard error goes unseen. Without a display that someone looks at, does nothing; when
+    /// the window cannot open, says why on standard error.
     static void ShowError(const std::string& title, const std::string& text);
 
     /// Hands the mouse, the keys, the focus and a request to close to the engine.
