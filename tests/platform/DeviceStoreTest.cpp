@@ -205,7 +205,7 @@ TEST_F(DeviceStoreTest, AFailureOnTheWriterIsToldAtEachTryAndRetriedWithTheLates
 TEST_F(DeviceStoreTest, CommittingNowTellsAFailureAtOnceAndLandsWhileBackingOff) {
     DeviceStore store(file);
     std::vector<std::string> reasons;
-    store.SetCommitFailedHandler([&](const std::string& reason) { reasons.push_back(reason); });
+    store.SetCommitFailedHandler([&](const CommitFailure& failure, bool) { reasons.push_back(failure.reason); });
     store.SetDiskFull(true);
     store.SetString("first", "1");
     EXPECT_FALSE(store.CommitNow());
