@@ -8,8 +8,8 @@
 namespace game {
 namespace {
 
-/// How long the end of the game waits for the backend, in seconds of the wall clock. The pause before a re-send after
-/// a connection error needs frames, so such a request is not sent again.
+/// How long the end of the game waits for the backend, in seconds of the wall clock; a connection error is sent again
+/// at once and given up within it.
 constexpr double kLastAnswersWait = 3;
 
 }  // namespace

@@ -27,15 +27,15 @@ protected:
     }
     ~RequestQueueTest() override { EXPECT_THAT(Log::TakeErrors(), Each(StartsWith("not success"))); }
 
-    /// A request under test, and one behind it in the queue.
-    void AskTwice() {
+    /// A request under test, and one behind it in the queue, given `seconds` to go.
+    void AskTwice(double seconds = 1) {
         heard.clear();
         Server().Server_DrawRealReward(
             [this](const auto&) { heard.push_back("success"); },
             [this](int httpCode, int errorCode) { heard.push_back(fmt::format("{}/{}", httpCode, errorCode)); },
             [this] { heard.push_back("aborted"); });
         Server().GetServerTime([this](const auto&) { heard.push_back("next"); }, {});
-        Play().Wait(1);
+        Play().Wait(seconds);
     }
 
     void RefuseWith(ServerErrorPopupType popup, ErrorAction action) {
@@ -116,6 +116,18 @@ TEST_F(RequestQueueTest, AfterGrowingPausesGivingUpRaisesEveryVersionWithoutAPop
     EXPECT_THAT(heard, ElementsAre("aborted", "next"));
     EXPECT_EQ(BoardVersion(), version + 1);
     EXPECT_FALSE(Play().Find("Common_Popup"));
+}
+
+// No frame follows the one that quits, and the game's end waits by the wall clock: a re-send that was pausing goes at
+// once, and so does each one after it, before the queue carries on.
+TEST_F(RequestQueueTest, AtTheQuitAConnectionErrorIsSentAgainAtOnceAndGivenUp) {
+    backend.Answer(kDraw, "no HTTP");
+    AskTwice(0.25);
+    ASSERT_THAT(backend.RequestsTo(kDraw), SizeIs(1));
+    Play().Quit();
+    Close();
+    EXPECT_THAT(backend.RequestsTo(kDraw), SizeIs(1 + GameDefine::connection_error_retry_count_max));
+    EXPECT_THAT(heard, ElementsAre("aborted", "next"));
 }
 
 TEST_F(RequestQueueTest, APopupHoldsTheQueueAndTheLastRetryQuits) {

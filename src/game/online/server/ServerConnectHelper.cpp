@@ -114,12 +114,28 @@ void ServerConnectHelper::OnConnectionError() {
         return OnServerConnectTimeOut(PacketQueue.front()->request.m_strWebURL, "ConnectionError");
     }
     ++current_server_request_call_count;
+    // No frame follows the one that quits to end a pause, and the game's end waits a few seconds at most.
+    if (Engine::Current().HasQuit()) return Request();
     RetryLater(PacketQueue.front()).Forget();
 }
 
 // A backend that is crowded or starting gets a moment, and a peer that was cut does not come straight back.
 Task<> ServerConnectHelper::RetryLater(Shared<Packet> packet) {
+    m_pausedHead = packet;
+    if (!std::exchange(m_isWatchingFrames, true)) {
+        Engine::Current().On(FramePhase::End, WhileAlive(this, &ServerConnectHelper::OnFrameEnd));
+    }
     co_await Delay(std::ldexp(kFirstRetryPause, current_server_request_call_count - 1));
+    ResendPaused(packet);
+}
+
+void ServerConnectHelper::OnFrameEnd() {
+    if (Engine::Current().HasQuit()) ResendPaused(m_pausedHead);
+}
+
+void ServerConnectHelper::ResendPaused(Shared<Packet> packet) {
+    if (!packet || m_pausedHead != packet) return;
+    m_pausedHead = nullptr;
     if (!PacketQueue.empty() && PacketQueue.front() == packet) Request();
 }
 

@@ -44,6 +44,10 @@ private:
     void Settle(const ServerErrorCodeInfo::Info& row);
     /// Sends the head again after a pause that grows with each connection error.
     Task<> RetryLater(Shared<Packet> packet);
+    /// In the frame that quits, which no frame follows, a pause ends at once.
+    void OnFrameEnd();
+    /// Sends the head again, unless it has gone or its pause has ended already.
+    void ResendPaused(Shared<Packet> packet);
     /// Sends the head again a little later, for as long as the backend's disk is full.
     Task<> WaitForRoom(Shared<Packet> packet);
     /// Drops the head, and keeps the save on the device for the next upload.
@@ -69,6 +73,9 @@ private:
     int connection_error_retry_count_max = 0;
     /// Re-sends after connection errors since the last answer.
     int current_server_request_call_count = 0;
+    /// The head while it pauses before it is sent again.
+    Shared<Packet> m_pausedHead;
+    bool m_isWatchingFrames = false;
     /// Since the last success, the backend's disk has been full, or has refused a write for another reason.
     bool m_bNoRoom = false, m_bWriteFault = false;
     std::deque<Shared<Packet>> PacketQueue;
