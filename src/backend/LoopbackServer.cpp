@@ -216,11 +216,9 @@ void LoopbackServer::MakeRoom() {
     for (auto entry = peers_.begin(); entry != peers_.end(); ++entry) {
         Peer& peer = entry->second;
         if (peer.busy || peer.cut || peer.waitingSince > graceEnded) continue;
-        // Its worker may not have seen it yet, but the request has begun, and so it is safe from here on.
-        if (HasUnreadByte(entry->first)) {
-            peer.busy = true;
-            continue;
-        }
+        // Its worker may not have seen it yet, but the request has begun; the byte stays unread until the worker has
+        // marked the peer busy, so it is safe from here on.
+        if (HasUnreadByte(entry->first)) continue;
         if (longest == peers_.end() || peer.waitingSince < longest->second.waitingSince) longest = entry;
     }
     if (longest != peers_.end()) Cut(longest->first, longest->second);
