@@ -1,6 +1,7 @@
 #include "sqlite/Database.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -112,6 +113,15 @@ fs::path WithSuffix(fs::path file, const std::string& suffix) {
     return file += suffix;
 }
 
+/// Which of the file and its journals cannot be written; the file itself when neither journal is to blame.
+fs::path ReadOnlyPart(const fs::path& file) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path journal = WithSuffix(file, suffix);
+        if (fs::exists(journal) && access(journal.c_str(), W_OK) != 0) return journal;
+    }
+    return file;
+}
+
 /// The journal goes along: it may hold the last commits, and must not be replayed into the new file.
 fs::path SetAside(const fs::path& file) {
     fs::path target;
@@ -171,6 +181,10 @@ void Database::Open(const fs::path& file, const std::string& schema) {
         throw Error(SQLITE_CORRUPT, file.string() + " is damaged");
     }
     CheckSchema(file, schema);
+    // A journal that cannot be written, such as one that another user's run left behind, lets SQLite read the file
+    // and refuse every commit.
+    if (sqlite3_exec(connection, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_READONLY)
+        throw Error(SQLITE_READONLY, "cannot write to " + ReadOnlyPart(file).string() + ": it is read-only");
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;" + schema);

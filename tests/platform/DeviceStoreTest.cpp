@@ -400,20 +400,30 @@ TEST_F(DeviceStoreTest, AStoreMadeOtherwiseThanTheGamesIsSetAsideAndOneOnlyLaidO
     EXPECT_EQ(store.GetString("kept"), "1");
 }
 
+// A read-only journal is what another user's run leaves behind when it is killed.
 TEST_F(DeviceStoreTest, AStoreThatCannotBeWrittenIsRefusedAndLeftAsItIs) {
-    {
+    const pid_t run = fork();
+    if (run == 0) {
         DeviceStore store(file);
         store.SetInt("kept", 1);
         store.Commit();
-        ASSERT_TRUE(store.WaitForDisk());
+        _exit(store.WaitForDisk() ? 0 : 1);
     }
-    const std::string bytes = Contents(file);
-    const ReadOnlyFile readOnly(file);
-    if (!readOnly.IsReadOnly()) GTEST_SKIP() << "this file system lets the superuser write to any file";
-    EXPECT_THAT([&] { DeviceStore store(file); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(
-                                                      "cannot write to " + file.string() + ": it is read-only")));
-    EXPECT_TRUE(Contents(file) == bytes);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1) << "nothing is made beside it";
+    int status = -1;
+    waitpid(run, &status, 0);
+    ASSERT_EQ(status, 0);
+    const fs::path journal = fs::path(file) += "-wal";
+    const std::string bytes = Contents(file), commits = Contents(journal);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const fs::path part = fs::path(file) += suffix;
+        const ReadOnlyFile readOnly(part);
+        if (!readOnly.IsReadOnly()) GTEST_SKIP() << "this file system lets the superuser write to any file";
+        EXPECT_THAT([&] { DeviceStore store(file); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(
+                                                          "cannot write to " + part.string() + ": it is read-only")));
+        EXPECT_TRUE(Contents(file) == bytes && Contents(journal) == commits) << suffix;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 3) << "nothing is made beside it";
+    EXPECT_EQ(DeviceStore(file).GetInt("kept"), 1);
 }
 
 // Each refuses writes to files that are open already, with room to spare on the disk.
