@@ -70,8 +70,8 @@ public:
     void ClaimSave(const std::string& userId);
     /// For a device that lost its sign-ins at start-up: the owner of the save can never sign in again, so the save
     /// loses its mark and goes, as one written before saves were marked, to the first user who signs in. Returns
-    /// whether there was a mark.
-    bool ForgetSaveOwner();
+    /// whether there was a mark. Needs only the device's store, so the title calls it before the player is loaded.
+    static bool ForgetSaveOwner();
     /// Keeps the save of another user aside and starts a new player, to whom the sign-in brings the account's copy.
     void SetSaveAside();
     /// Hands the parts to the backend layer, once the save is synced.

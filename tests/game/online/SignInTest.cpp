@@ -276,6 +276,22 @@ TEST_F(SignInTest, DamagedRecordsOfTheSignInsCostNoCafe) {
     EXPECT_EQ(Play().Store("SaveOwner_OtherOwner"), "someone else");
 }
 
+// The fresh records are on the disk from the start, so a kill during the logo must not leave the save marked.
+TEST_F(SignInTest, AKillDuringTheLogoAfterTheRecordsWereSetAsideCostsNoCafe) {
+    EnterGameAsRegular(Play(), [] { Player().UserData->AddJewel(77); });
+    const int64_t jewels = Jewels();
+    Play().Wait(1);
+    Play().KillAndRestart({},
+                          [&] { std::ofstream(options_.dataFolder / "services.sqlite") << std::string(9000, '?'); });
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("services.sqlite was damaged")));
+    Play().Wait(0.5);
+    Play().KillAndRestart();
+    EnterGame(Play());
+    EXPECT_EQ(Jewels(), jewels);
+    EXPECT_EQ(Play().Store("SaveOwner"), Player().FirebaseUID);
+    EXPECT_FALSE(Play().Store("UserData_OtherOwner"));
+}
+
 // A save written before saves were marked is the remembered user's: that user keeps it, and nobody else gets it.
 TEST_F(SignInTest, AnUnmarkedSaveIsTheRememberedUsersAlone) {
     EnterGameAsRegular(Play(), [] { Player().UserData->AddJewel(77); });

@@ -53,6 +53,9 @@ void PlayTitleMusic() {
 
 void Scene_Init::Awake() {
     m_pText_Version->SetText("version : " + Application::Version());
+    // The fresh records are on the disk already, so a kill during the logo must not leave the save marked for an
+    // owner whom nobody can sign in as.
+    m_isSignInReset = Identity().ForgotEveryUser() && InfoManager::ForgetSaveOwner();
 }
 
 Task<> Scene_Init::StartUp() {
@@ -156,7 +159,7 @@ void Scene_Init::OnDependenciesChecked(const platform::Outcome& outcome) {
     services.Analytics().SetCollectionEnabled(true);
     m_pUser = Identity().CurrentUser().value_or(platform::IdentityUser());
     InfoManager::Instance()->SetRememberedUser(m_pUser.id);
-    if (Identity().ForgotEveryUser() && InfoManager::Instance()->ForgetSaveOwner()) OpenSignInResetPopup({});
+    if (m_isSignInReset) OpenSignInResetPopup({});
     StartSdkManagers();
     m_pUser.IsValid() ? LoginProcess() : LoginProcess_WithButton();
     services.CrashLog().SetReportUncaughtExceptionsAsFatal(true);

@@ -82,6 +82,8 @@ private:
 
     platform::IdentityUser m_pUser;
     std::string m_strClient_Version;
+    /// The save lost its owner's mark at this start, with the damaged records, and the player is yet to be told.
+    bool m_isSignInReset = false;
 };
 
 }  // namespace game
