@@ -289,11 +289,14 @@ void Item::SetSelectMark_ForMerge(bool on) {
 
 void Item::SetDefaultAnimation(const std::string& key) {
     _defaultAnimTrigger = key;
+    _isBounceDue = false;
     _itemAnimator->Play(key);
 }
 
 void Item::SetImageScale_ForSelect() {
-    _itemAnimator->SetTrigger(ItemAnimKey::Select);
+    // A merge selects its result at once, whose bounce must not cut the pop short.
+    _isBounceDue = _itemAnimator->CurrentState() == ItemAnimKey::Merge;
+    if (!_isBounceDue) _itemAnimator->SetTrigger(ItemAnimKey::Select);
 }
 
 void Item::SetMergeAnimation() {
@@ -309,8 +312,9 @@ void Item::SetMergeHintScaleDefault() {
 }
 
 void Item::OnCustomEvent(const std::string& eventName) {
-    if (eventName.find("End") != std::string::npos && !_defaultAnimTrigger.empty())
-        _itemAnimator->SetTrigger(_defaultAnimTrigger);
+    if (eventName.find("End") == std::string::npos) return;
+    if (std::exchange(_isBounceDue, false) && _selected) return _itemAnimator->SetTrigger(ItemAnimKey::Select);
+    if (!_defaultAnimTrigger.empty()) _itemAnimator->SetTrigger(_defaultAnimTrigger);
 }
 
 void Item::PlayMakeEffect() {

@@ -76,7 +76,7 @@ public:
     void SetSlotCheck(bool on) { _slotCheck->SetActive(on); }
     /// The glow on the item that a drop would merge with.
     void SetMergeAbleEffect(bool on) { _mergeAbleEffect->SetActive(on); }
-    /// Bounces the item at every selection, even when it is selected already or has just popped from a merge.
+    /// Bounces the item at every selection, even when it is selected already; a merge's result once it has popped.
     void SetSelectMark(bool selected);
     /// Without the animation.
     void SetSelectMark_ForMerge(bool on);
@@ -197,6 +197,8 @@ private:
     Ref<Node> _specialItemEffect;
     /// The state to which the animator returns after a clip.
     std::string _defaultAnimTrigger;
+    /// A selection came while the merge pop played, so the bounce follows the pop.
+    bool _isBounceDue = false;
 
     bool _isProcessing = false;
     // Each is empty unless its motion has been started.

@@ -57,13 +57,15 @@ TEST_F(MarksTest, AnItemSelectedByADropBouncesWhileItSlidesHome) {
     ExpectBoard({{1, kFruit1}, {5, kDrink1}});
 }
 
-// The selection pass plays the select animation on what it selects, and a merge's result is no exception.
-TEST_F(MarksTest, AMergesResultBouncesAsItIsSelected) {
+// The selection pass plays the select animation on what it selects, and a merge's result is no exception: its bounce
+// follows the pop, which it would otherwise cut short.
+TEST_F(MarksTest, AMergesResultPopsAndThenBouncesAsItIsSelected) {
     StartWith({{0, kFruit1}, {1, kFruit1}});
     Play().Drag(Cell(0).GetNode(), Cell(1).GetNode());
     const Ref<Item> result = Cell(1).FindChildItem();
     EXPECT_TRUE(result->IsSelected());
-    EXPECT_THAT(result->_itemAnimator->CurrentState(), testing::StrEq(ItemAnimKey::Select));
+    EXPECT_THAT(result->_itemAnimator->CurrentState(), testing::StrEq(ItemAnimKey::Merge));
+    EXPECT_TRUE(Play().WaitUntil([&] { return result->_itemAnimator->CurrentState() == ItemAnimKey::Select; }, 1));
     Settle();
     ExpectBoard({{1, kFruit2}});
 }
