@@ -249,8 +249,15 @@ TEST_P(LanguageTest, TheLongestMessagesFit) {
     StartAsRegular();
     // The texts' keys, and the title's where another message lends it.
     const std::vector<std::pair<std::string, std::string>> messages = {
-        {"popup_server_request_time_out", ""},       {"popup_save_damaged", ""},      {"popup_save_failed", ""},
-        {"popup_save_refused", "popup_save_failed"}, {"popup_fb_already_linked", ""}, {"popup_ads_loading", ""},
+        {"popup_server_request_time_out", ""},
+        {"popup_save_damaged", ""},
+        {"popup_save_failed", ""},
+        {"popup_save_refused", "popup_save_failed"},
+        {"popup_fb_already_linked", ""},
+        {"popup_ads_loading", ""},
+        {"popup_save_other_owner", ""},
+        {"popup_sign_in_reset", ""},
+        {"popup_account_copy_unreadable", ""},
     };
     for (const auto& [key, title] : messages) {
         Popups().OpenCommonPopup(CommonPopupType::OneButton, (title.empty() ? key : title) + "_title", key + "_desc",
