@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <optional>
-
 namespace sqlite {
 namespace {
 
@@ -16,19 +14,20 @@ int Primary(int code) {
     return code & 0xff;
 }
 
-/// Whether the file system that holds `file` is short of room; none when it cannot be asked.
-std::optional<bool> IsShortOfRoom(const fs::path& file) {
-    if (file.empty()) return std::nullopt;
+/// Whether the file system that holds `file` is short of room; false when it cannot be asked.
+bool IsShortOfRoom(const fs::path& file) {
+    if (file.empty()) return false;
     std::error_code error;
     const fs::space_info space = fs::space(file.has_parent_path() ? file.parent_path() : ".", error);
-    if (error) return std::nullopt;
-    return space.available < kLeastRoom;
+    return !error && space.available < kLeastRoom;
 }
 
+// SQLite says "full" only of a write that found no room, whatever room the file system claims; a file size limit, like
+// a failing disk, it tells as an I/O error.
 bool LacksRoom(int code, const fs::path& file) {
     const int primary = Primary(code);
-    if (primary != SQLITE_FULL && primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN) return false;
-    return IsShortOfRoom(file).value_or(primary == SQLITE_FULL);
+    if (primary == SQLITE_FULL) return true;
+    return (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) && IsShortOfRoom(file);
 }
 
 }  // namespace
@@ -45,7 +44,6 @@ bool Error::IsWriteFault() const {
     if (lacksRoom) return false;
     switch (Primary(code)) {
         case SQLITE_IOERR:
-        case SQLITE_FULL:
         case SQLITE_READONLY:
         case SQLITE_CANTOPEN:
         case SQLITE_PERM: return true;

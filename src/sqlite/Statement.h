@@ -17,8 +17,8 @@ struct Error : std::runtime_error {
     /// What the connection says of the code it returned.
     static Error Of(sqlite3& connection, int code);
 
-    /// No room was left on the disk. SQLite calls a short write, as under a file size limit, "full" too, and a journal
-    /// that cannot grow a plain I/O error, so what counts is whether the file system has room left.
+    /// No room was left on the disk: SQLite found none, or met a plain I/O error, as where a journal cannot grow, while
+    /// the file system had almost none left.
     bool IsLackOfRoom() const { return lacksRoom; }
     /// The disk or the system refused a write, or to open the file, for another reason than room: a failing disk, a
     /// file made read-only, a file size limit.

@@ -1,6 +1,7 @@
 #include "platform/storage/DeviceStore.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -424,6 +425,21 @@ TEST_F(DeviceStoreTest, AStoreThatCannotBeWrittenIsRefusedAndLeftAsItIs) {
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 3) << "nothing is made beside it";
     EXPECT_EQ(DeviceStore(file).GetInt("kept"), 1);
+}
+
+// SQLite says "full" only of a write that found no room, which is so even where the file system claims room to spare:
+// some count their room otherwise, and a file size limit is told as an I/O error.
+TEST_F(DeviceStoreTest, AWriteThatFindsNoRoomIsALackOfRoomWhateverRoomTheFileSystemClaims) {
+    sqlite::Database database(file, "CREATE TABLE IF NOT EXISTS kept (data BLOB);");
+    database.Run("PRAGMA max_page_count = 16");
+    try {
+        database.Run("INSERT INTO kept VALUES (zeroblob(1000000))");
+        ADD_FAILURE() << "the write went through";
+    } catch (const sqlite::Error& error) {
+        EXPECT_EQ(error.code, SQLITE_FULL) << error.what();
+        EXPECT_TRUE(error.IsLackOfRoom());
+        EXPECT_FALSE(error.IsWriteFault());
+    }
 }
 
 // Each refuses writes to files that are open already, with room to spare on the disk.
