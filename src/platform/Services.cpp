@@ -138,8 +138,7 @@ bool Services::Busy() {
 
 // A store's writer wakes this thread when it is done; the network has to be pumped, so it comes last.
 void Services::WaitWhileBusy() {
-    parts_->store.WaitForDisk();
-    parts_->records.WaitForDisk();
+    parts_->WaitForStores();
     while (Busy()) parts_->http.Pump(kNetworkWaitMilliseconds);
 }
 
