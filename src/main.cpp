@@ -1,11 +1,10 @@
-#include <fmt/format.h>
-
 #include <CLI/CLI.hpp>
 #include <cctype>
 #include <csignal>
 #include <cstdlib>
 
 #include "engine/audio/Mixer.h"
+#include "engine/base/StandardError.h"
 #include "engine/host/Display.h"
 #include "engine/host/MainLoop.h"
 #include "engine/text/Localization.h"
@@ -66,7 +65,7 @@ int main(int argc, char** argv) {
     try {
         Play(options, window);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "quindlebrook: {}\n", error.what());
+        engine::WriteToStandardError({"quindlebrook: ", error.what(), "\n"});
         std::string text = error.what();
         if (!text.empty()) text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
         engine::Display::ShowError(window.title, text);

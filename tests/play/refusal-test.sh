@@ -41,3 +41,26 @@ fi
 mapfile -t lines <<<"$said"
 [[ ${#lines[@]} == 2 && ${lines[0]} == *"it is a folder"* && ${lines[1]} == *"in a window ("?*")" ]] ||
     { echo "with no window it said: $said" >&2; exit 1; }
+# Standard error that refuses every write loses the line, not the way the program ends: on a file past the size limit,
+# on a full device, closed, or a pipe whose reader has gone.
+ends_with_failure() {
+    local how=$1 status=$2
+    ((status == 1)) || { echo "with standard error $how it ended with status $status" >&2; exit 1; }
+}
+readonly limit=100000
+truncate -s $((2 * limit)) "$scratch/past"
+status=0
+prlimit --fsize=$limit "$1" --data-dir "$scratch/folder" 2>>"$scratch/past" || status=$?
+ends_with_failure "on a file past the size limit" $status
+status=0
+"$1" --data-dir "$scratch/folder" 2>/dev/full || status=$?
+ends_with_failure "on a full device" $status
+status=0
+"$1" --data-dir "$scratch/folder" 2>&- || status=$?
+ends_with_failure "closed" $status
+mkfifo "$scratch/pipe"
+exec 3<>"$scratch/pipe" 4>"$scratch/pipe" 3<&-
+status=0
+"$1" --data-dir "$scratch/folder" 2>&4 || status=$?
+exec 4>&-
+ends_with_failure "on a pipe that nobody reads" $status

@@ -3,9 +3,10 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <cstdio>
 #include <mutex>
 #include <utility>
+
+#include "engine/base/StandardError.h"
 
 namespace engine {
 namespace {
@@ -25,7 +26,7 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (level >= LogLevel::Error && keptErrors.size() < kMaxKeptErrors) keptErrors.emplace_back(message);
     if (level == LogLevel::Exception && exceptionObserver) exceptionObserver(message);
     if (level < printLevel) return;
-    std::fputs(fmt::format("[{}] {}\n", kLevelNames.at(static_cast<size_t>(level)), message).c_str(), stderr);
+    WriteToStandardError({"[", kLevelNames.at(static_cast<size_t>(level)), "] ", message, "\n"});
 }
 
 void Log::Exception(const std::exception& error, std::string_view where) {

@@ -1,8 +1,7 @@
-#include <fmt/format.h>
-
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "engine/base/StandardError.h"
 #include "tests/play/Driver.h"
 #include "tests/play/DriverCommands.h"
 #include "tests/support/TempFolder.h"
@@ -53,7 +52,7 @@ int main(int argc, char** argv) {
     try {
         Drive(options, now);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "quindlebrook-drive: {}\n", error.what());
+        engine::WriteToStandardError({"quindlebrook-drive: ", error.what(), "\n"});
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
