@@ -20,7 +20,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kMostNewcomers = 64;
 constexpr int kPauseAfterFailedAccept = 100;
-/// How often a request that is slow to arrive asks whether a newcomer needs its worker.
+/// How often a request that is slow to arrive asks whether a newcomer needs its worker, and how often a write that the
+/// peer is slow to take tries again.
 constexpr std::chrono::milliseconds kStalledCheck{100};
 
 /// Waits until `socket` is ready for `events` or `until` has passed; a cut connection counts as ready.
@@ -57,8 +58,9 @@ void IpAndPort(const sockaddr_storage& address, std::string& ip, int& port) {
 
 }  // namespace
 
-/// One connection as the server's parser reads it: every read and write gives up at the current deadline, and a read
-/// of a request that has stalled also once a newcomer needs the worker.
+/// One connection as the server's parser reads it: every read gives up at the request's deadline, and a read of a
+/// request that has stalled also once a newcomer needs the worker. A write gives up once the peer has taken none of its
+/// bytes for as long as the deadline, so that an answer leaves at whatever pace its reader keeps.
 class LoopbackServer::Connection : public httplib::Stream {
 public:
     Connection(LoopbackServer& server, int socket) : server_(server), socket_(socket) {}
@@ -67,7 +69,6 @@ public:
         deadline_ = now + server_.limits_.deadline;
         stalled_ = now + server_.limits_.idle;
     }
-    void SetDeadline(Clock::time_point deadline) { deadline_ = deadline; }
 
     bool is_readable() const override {
         if (WaitFor(socket_, POLLIN, std::min(deadline_, stalled_))) return true;
@@ -76,7 +77,7 @@ public:
         }
         return false;
     }
-    bool is_writable() const override { return WaitFor(socket_, POLLOUT, deadline_); }
+    bool is_writable() const override { return WaitFor(socket_, POLLOUT, Clock::now() + server_.limits_.deadline); }
 
     ssize_t read(char* data, size_t size) override {
         if (!is_readable()) return -1;
@@ -86,12 +87,20 @@ public:
         return got;
     }
 
+    // Sends as much as the socket takes once it takes any, and the parser comes back for the rest.
     ssize_t write(const char* data, size_t size) override {
-        if (!is_writable()) return -1;
-        ssize_t sent = 0;
-        do sent = send(socket_, data, size, MSG_NOSIGNAL);
-        while (sent < 0 && errno == EINTR);
-        return sent;
+        const auto until = Clock::now() + server_.limits_.deadline;
+        for (;;) {
+            const ssize_t sent = send(socket_, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return sent;
+            if (Clock::now() >= until) {
+                Abandon();
+                return -1;
+            }
+            // The socket reads as writable only once much of its buffer is free, which a slow reader takes long to
+            // clear, so the send is tried again every so often whatever it says.
+            WaitFor(socket_, POLLOUT, std::min(until, Clock::now() + kStalledCheck));
+        }
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -109,13 +118,18 @@ public:
     socket_t socket() const override { return socket_; }
 
 private:
+    /// Resets the connection as it closes, so that the system drops what the peer never took instead of keeping it
+    /// for a peer that may never take it.
+    void Abandon() const {
+        const linger reset{.l_onoff = 1, .l_linger = 0};
+        setsockopt(socket_, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    }
+
     LoopbackServer& server_;
     int socket_;
     Clock::time_point deadline_;
     Clock::time_point stalled_;
 };
-
-thread_local LoopbackServer::Connection* LoopbackServer::serving_ = nullptr;
 
 LoopbackServer::LoopbackServer(Limits limits) : limits_(limits) {}
 
@@ -124,14 +138,7 @@ LoopbackServer::~LoopbackServer() {
 }
 
 void LoopbackServer::Answer(const std::string& pattern, Handler handler) {
-    Post(pattern, [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-        // However long the handler takes, its answer then has the whole deadline to leave.
-        const struct AnswerDeadline {
-            ~AnswerDeadline() { serving_->SetDeadline(Clock::now() + length); }
-            std::chrono::milliseconds length;
-        } answerDeadline{limits_.deadline};
-        handler(request, response);
-    });
+    Post(pattern, std::move(handler));
 }
 
 int LoopbackServer::Start() {
@@ -252,9 +259,7 @@ void LoopbackServer::Work() {
             MakeRoom();
         }
         Connection connection(*this, socket);
-        serving_ = &connection;
         Serve(connection);
-        serving_ = nullptr;
         {
             const std::lock_guard lock(mutex_);
             peers_.erase(socket);

@@ -13,15 +13,17 @@
 namespace backend {
 
 /// An HTTP server on a free loopback port that no slow peer can hold up, since any local user may connect to it. A
-/// request must arrive whole, and its answer leave, within a deadline. A connection that finds every worker busy takes
-/// the place of the one that has waited longest for its next request, once that has had a moment to begin it, and
-/// stopping cuts every connection at once. A request has begun once its first byte has arrived, and from then until
-/// its answer has left its connection is never cut to make room, unless the request is still arriving after as long as
-/// a connection may wait idle and a newcomer needs the worker.
+/// request must arrive whole within a deadline, and its answer leaves as fast as the peer takes it, but a peer that
+/// takes none of it for as long as the deadline is cut. A connection that finds every worker busy takes the place of
+/// the one that has waited longest for its next request, once that has had a moment to begin it, and stopping cuts
+/// every connection at once. A request has begun once its first byte has arrived, and from then until its answer has
+/// left its connection is never cut to make room, unless the request is still arriving after as long as a connection
+/// may wait idle and a newcomer needs the worker.
 class LoopbackServer : public httplib::Server {
 public:
     struct Limits {
         std::size_t workers = 3;
+        /// For a request to arrive whole, and for each write of its answer to find the peer taking bytes.
         std::chrono::milliseconds deadline{5000};
         /// How long a connection may wait for its next request, and how long a request may take to arrive while a
         /// newcomer waits for its worker.
@@ -77,8 +79,6 @@ private:
     /// taken on and whenever an answer has left; a peer whose grace ends while a newcomer waits makes way by itself.
     void MakeRoom();
     void Cut(int socket, Peer& peer);
-
-    static thread_local Connection* serving_;
 
     const Limits limits_;
     int listening_ = -1;

@@ -2,7 +2,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "backend/LoopbackServer.h"
 #include "tests/support/ReconnectingPeers.h"
@@ -13,9 +15,19 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
+/// Far more than the sockets on both sides hold, as a large save would be.
 constexpr std::size_t kLargeAnswerBytes = 32 * 1024 * 1024;
 constexpr std::size_t kBodyBytes = 1024 * 1024;
 constexpr LoopbackServer::Limits kOneWorker{.workers = 1, .deadline = 5s, .idle = 500ms, .grace = 100ms};
+/// With a deadline short enough for a peer that stops reading to be cut within a test's patience.
+constexpr LoopbackServer::Limits kShortDeadline{.workers = 1, .deadline = 1s, .idle = 500ms, .grace = 100ms};
+
+/// Bytes that differ along the answer, so that a piece lost, repeated or moved shows.
+std::string LargeAnswer() {
+    std::string answer(kLargeAnswerBytes, '\0');
+    for (std::size_t at = 0; at < answer.size(); ++at) answer[at] = static_cast<char>('a' + at % 7919 % 26);
+    return answer;
+}
 
 /// A request that ends its connection once answered, with a body of `bodyBytes`.
 std::string Request(const std::string& path, std::size_t bodyBytes = 0) {
@@ -72,24 +84,39 @@ std::size_t BodySize(const std::string& answer) {
     return end == std::string::npos ? 0 : answer.size() - end - 4;
 }
 
+std::string BodyOf(const std::string& answer) {
+    return answer.substr(answer.size() - BodySize(answer));
+}
+
+/// Gives `server` a large answer and a small one, starts it and returns its port.
+int StartWithAnswers(LoopbackServer& server) {
+    server.Answer("/large", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(LargeAnswer(), "text/plain");
+    });
+    server.Answer("/small", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(std::to_string(request.body.size()), "text/plain");
+    });
+    return server.Start();
+}
+
 /// A server with a large answer and a small one.
 class LoopbackServerTest : public testing::Test {
 protected:
-    LoopbackServerTest() {
-        server.Answer("/large", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(std::string(kLargeAnswerBytes, 'm'), "text/plain");
-        });
-        server.Answer("/small", [](const httplib::Request& request, httplib::Response& response) {
-            response.set_content(std::to_string(request.body.size()), "text/plain");
-        });
-        port = server.Start();
+    explicit LoopbackServerTest(LoopbackServer::Limits limits = kOneWorker) : limits(limits), server(limits) {
+        port = StartWithAnswers(server);
     }
 
     /// What the server answers `peer` within the deadline.
-    std::string AnswerTo(Peer& peer) { return peer.Read(SIZE_MAX, kOneWorker.deadline); }
+    std::string AnswerTo(Peer& peer) { return peer.Read(SIZE_MAX, limits.deadline); }
 
-    LoopbackServer server{kOneWorker};
+    const LoopbackServer::Limits limits;
+    LoopbackServer server;
     int port = 0;
+};
+
+class LoopbackServerSendingTest : public LoopbackServerTest {
+protected:
+    LoopbackServerSendingTest() : LoopbackServerTest(kShortDeadline) {}
 };
 
 TEST_F(LoopbackServerTest, AnAnswerOnItsWayIsNeverCutForANewcomer) {
@@ -151,6 +178,67 @@ TEST_F(LoopbackServerTest, APeerThatHoldsTheWorkerMakesWayForANewcomer) {
     Peer slow(port);
     slow.Send(request, request.size() / 4, kOneWorker.idle);
     EXPECT_EQ(Status(AnswerTo(slow)), 200);
+}
+
+// A peer that stops taking its answer, wherever it stops, frees its worker once the deadline has passed without a byte
+// taken, and a newcomer is then answered; so is one whose peer has gone.
+TEST(LoopbackServerStuckPeerTest, APeerThatStopsReadingItsAnswerHoldsNoWorkerPastTheDeadline) {
+    struct Case {
+        const char* name;
+        std::size_t workers;
+        std::size_t readFirst;
+        bool closes;
+    };
+    const std::vector<Case> cases = {
+        {"never reads", 1, 0, false},
+        {"reads a little, then stops", 1, kBodyBytes, false},
+        {"one on every worker, never reading", 3, 0, false},
+        {"closes half-way", 1, kBodyBytes, true},
+    };
+    for (const Case& at : cases) {
+        LoopbackServer::Limits limits = kShortDeadline;
+        limits.workers = at.workers;
+        LoopbackServer server(limits);
+        const int port = StartWithAnswers(server);
+        std::vector<std::unique_ptr<Peer>> holders;
+        for (std::size_t n = 0; n < at.workers; ++n) {
+            auto& holder = holders.emplace_back(std::make_unique<Peer>(port));
+            holder->Send(Request("/large"));
+            if (at.readFirst > 0) ASSERT_EQ(holder->Read(at.readFirst, 2s).size(), at.readFirst) << at.name;
+            if (at.closes) holder.reset();
+        }
+        // Long enough for the sockets between them to fill up.
+        std::this_thread::sleep_for(300ms);
+
+        Peer newcomer(port);
+        newcomer.Send(Request("/small"));
+        EXPECT_EQ(Status(newcomer.Read(SIZE_MAX, limits.deadline + 2s)), 200) << at.name;
+    }
+}
+
+// An answer leaves whole, however long it takes, as long as its reader keeps taking it: steadily, or in sips that free
+// too little of the socket for it to count as writable for a long while.
+TEST_F(LoopbackServerSendingTest, AReaderThatIsSlowButReadsGetsTheWholeAnswer) {
+    struct Case {
+        const char* name;
+        std::size_t slowBytes;
+        std::size_t chunk;
+    };
+    const std::vector<Case> cases = {
+        {"steadily", kLargeAnswerBytes, 128 * 1024},
+        {"in sips", 2 * kBodyBytes, 8 * 1024},
+    };
+    for (const Case& at : cases) {
+        Peer reader(port);
+        const auto start = Clock::now();
+        reader.Send(Request("/large"));
+        std::string answer = reader.Read(at.slowBytes, 60s, at.chunk, 10ms);
+        answer += reader.Read(SIZE_MAX, 10s);
+        ASSERT_GT(Clock::now() - start, limits.deadline) << at.name << ": the reader was not slow";
+        EXPECT_EQ(Status(answer), 200) << at.name;
+        EXPECT_TRUE(BodyOf(answer) == LargeAnswer())
+            << at.name << ": " << BodySize(answer) << " bytes of the body came";
+    }
 }
 
 }  // namespace
