@@ -15,5 +15,8 @@ void WatchDeviceStore();
 void AlertSaveFailed(SaveFault fault, bool isFirst);
 /// The player asked for a save, so the next failure is told even if the popup was closed a moment ago.
 void RemindAtNextFailedSave();
+/// A sign-out waits until the device's store and the backend hold the save, and ends the run either way. From now on
+/// their failures tell that it waits, the first of them at once and in the place of a popup that told otherwise.
+void TellWhatHoldsSignOut();
 
 }  // namespace game
