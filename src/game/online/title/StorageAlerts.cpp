@@ -2,6 +2,7 @@
 
 #include "game/core/Singleton.h"
 #include "game/ui/CommonUIHelper.h"
+#include "game/ui/kit/PopupStacker.h"
 #include "game/ui/popups/CommonPopupUIManage.h"
 #include "platform/Services.h"
 
@@ -49,6 +50,11 @@ public:
         if (!IsOpen()) isDue_ = true;
     }
 
+    void Raise() {
+        if (!IsOpen()) return;
+        if (const auto stacker = open_->GetComponent<kit::PopupStacker>()) stacker->Raise();
+    }
+
     void BeginSignOut() { isSigningOut_ = true; }
 
 private:
@@ -88,9 +94,10 @@ void TellFailedCommits(platform::DeviceStore& store, bool holdsUploads) {
 
 }  // namespace
 
-// The backend's disk, which an upload waits for.
+// The backend's disk: an upload waits for it, and its refusal may have opened popups of its own.
 void AlertSaveFailed(SaveFault fault, bool isFirst) {
     Tell(fault, isFirst, true);
+    if (CommonUIHelper::Instance()) SaveFailedAlert::CreateInstance()->Raise();
 }
 
 void RemindAtNextFailedSave() {
