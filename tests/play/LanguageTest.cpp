@@ -258,6 +258,8 @@ TEST_P(LanguageTest, TheLongestMessagesFit) {
         {"popup_save_other_owner", ""},
         {"popup_sign_in_reset", ""},
         {"popup_account_copy_unreadable", ""},
+        {"popup_account_logout_no_room", "popup_account_logout_waits"},
+        {"popup_account_logout_refused", "popup_account_logout_waits"},
     };
     for (const auto& [key, title] : messages) {
         Popups().OpenCommonPopup(CommonPopupType::OneButton, (title.empty() ? key : title) + "_title", key + "_desc",

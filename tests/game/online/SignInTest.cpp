@@ -468,6 +468,58 @@ TEST_F(SignInTest, ARetryAfterAServerErrorCarriesTheSignInOn) {
     EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("not success, httpCode: 500, code: 10000")));
 }
 
+// The local backend's disk is the player's own. A full one holds the sign-in until there is room; one that refuses a
+// write ends it, and the player reads that cause above the dead end that follows from it.
+TEST_F(SignInTest, TheBackendsDiskIsToldForWhatItIsAboveWhatItCosts) {
+    struct Case {
+        const char* step;
+        std::pair<int, int> refusal;
+        const char* told;
+        bool endsTheSignIn;
+        /// The backend's disk is full at first, and that popup is still open when the disk refuses a write.
+        bool isFullFirst = false;
+    };
+    const std::vector<Case> cases = {
+        {"auth/signin", {503, 10006}, "popup_save_refused_desc", true},
+        {"user/sync_save_data", {503, 10006}, "popup_save_refused_desc", true},
+        {"user/sync_save_data", {503, 10006}, "popup_save_failed_desc", true, true},
+        {"user/sync_save_data", {507, 10005}, "popup_save_failed_desc", false},
+    };
+    const auto onTop = [&](const char* key) {
+        const std::string text = Localization::Get(key, false);
+        return std::ranges::any_of(Play().Ui(), [&](const UiElement& element) {
+            return element.reachable && element.text.find(text) != std::string::npos;
+        });
+    };
+    FakeBackend backend;
+    options_.backendUrl = backend.Url();
+    EnterGameAsRegular(Play(), [] { Player().UserData->AddJewel(77); });
+    const int64_t jewels = Jewels();
+    for (const auto& [step, refusal, told, endsTheSignIn, isFullFirst] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}{}", step, refusal.second, isFullFirst ? " after a full disk" : ""));
+        backend.Refuse(step, refusal.first, refusal.second);
+        if (isFullFirst) backend.Refuse("auth/signin", 507, 10005);
+        Play().Restart();
+        ASSERT_TRUE(Tells(told, 10)) << Play().DescribeUi();
+        if (isFullFirst) backend.Agree("auth/signin");
+        if (endsTheSignIn) ASSERT_TRUE(Tells("popup_server_request_time_out_desc", 10));
+        EXPECT_TRUE(onTop(told)) << Play().DescribeUi();
+        EXPECT_FALSE(onTop("popup_server_request_time_out_desc"));
+        TapKey("button_confirm");
+        Play().Wait(0.5);
+        EXPECT_EQ(onTop("popup_server_request_time_out_desc"), endsTheSignIn) << Play().DescribeUi();
+        backend.Agree(step);
+        if (endsTheSignIn) {
+            TapKey("popup_server_request_time_out_confirm");
+            EXPECT_TRUE(Quits());
+        } else {
+            EnterGame(Play());
+        }
+        EXPECT_EQ(Jewels(), jewels);
+        EXPECT_THAT(Log::TakeErrors(), Contains(HasSubstr(fmt::format("httpCode: {}", refusal.first))));
+    }
+}
+
 TEST_F(SignInTest, ADamagedSaveIsReportedAndComesBackFromTheAccount) {
     int64_t jewels = 0;
     {

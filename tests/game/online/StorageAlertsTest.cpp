@@ -1,4 +1,5 @@
 #include "engine/text/Localization.h"
+#include "game/online/title/StorageAlerts.h"
 #include "platform/Services.h"
 #include "tests/play/BoardPlayTest.h"
 
@@ -53,6 +54,32 @@ TEST_F(StorageAlertsTest, WhileSavesFailThePlayerIsToldAgainAMinuteAfterClosingA
     Play().Wait(2);
     EXPECT_FALSE(IsTold());
     EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
+}
+
+// A sign-out waits for the player's store alone, so only its failures say that the sign-out waits; the first of them
+// takes the place of the popup that told of the other store.
+TEST_F(StorageAlertsTest, DuringASignOutOnlyTheStoreThatItWaitsForSaysSo) {
+    platform::Services& services = platform::Services::Current();
+    const auto isToldAtSignOut = [&] {
+        return Play().Shows(Localization::Get("popup_account_logout_no_room_desc", false));
+    };
+    services.Store().SetDiskFull(false);
+    TellWhatHoldsSignOut();
+    services.Records().SetDiskFull(true);
+    services.Records().SetString("unsettled", "1");
+    Play().Wait(0.5);
+    EXPECT_TRUE(IsTold());
+    EXPECT_FALSE(isToldAtSignOut());
+
+    services.Store().SetDiskFull(true);
+    services.Store().SetString("waited for", "1");
+    Play().Wait(0.5);
+    EXPECT_TRUE(isToldAtSignOut()) << Play().DescribeUi();
+    EXPECT_FALSE(IsTold());
+    Play().TapText("OK");
+    Settle();
+    EXPECT_FALSE(Play().Find("Common_Popup")) << "no popup is left beneath";
+    Log::TakeErrors();
 }
 
 }  // namespace

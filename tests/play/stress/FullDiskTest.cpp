@@ -26,6 +26,11 @@ public:
     static std::string Told() {
         return Localization::Get(SmallDisk() ? "popup_save_failed_desc" : "popup_save_refused_desc", false);
     }
+    /// What the player is told of it while a sign-out waits.
+    static std::string ToldAtSignOut() {
+        return Localization::Get(
+            SmallDisk() ? "popup_account_logout_no_room_desc" : "popup_account_logout_refused_desc", false);
+    }
 
     FullDisk() {
         getrlimit(RLIMIT_FSIZE, &limit_);
@@ -74,6 +79,25 @@ protected:
     void FreeDisk() {
         disk_.reset();
         Log::TakeErrors();
+    }
+
+    /// From the settings, as the player does.
+    void SignOut() {
+        DataStack_InGame::Current()->ChangeGameView(false);
+        Settle();
+        Play().Tap("Hud/Settings");
+        Play().Tap("Setting_Popup/LogOut");
+        Settle();
+        Play().TapText(Localization::Get("popup_account_logout_confirm"));
+    }
+
+    /// Whether the popup that says why the sign-out waits shows within a second, and it alone.
+    bool TellsThatTheSignOutWaits() {
+        const bool isTold = Play().WaitUntil([&] { return Play().Shows(FullDisk::ToldAtSignOut()); }, 1);
+        EXPECT_TRUE(isTold) << Play().DescribeUi();
+        EXPECT_TRUE(Play().Shows(Localization::Get("popup_account_logout_waits_title")));
+        EXPECT_FALSE(Play().Shows(FullDisk::Told())) << "in the place of the popup that told of the failure alone";
+        return isTold;
     }
 
     /// The version of the board that the local backend holds.
@@ -151,6 +175,43 @@ TEST_F(FullDiskTest, ABackupThatTheDiskRefusesIsToldAsTheDevicesOwnFailureAndGoe
     DragItem(2, 3);
     EXPECT_EQ(Items(), (Layout{{1, kMergedFruit}, {3, kMergedFruit}}));
     EXPECT_FALSE(Play().Find("Common_Popup")) << Play().DescribeUi();
+}
+
+// The device is wiped only once the account holds the save, so the sign-out waits for the disk; the player, who closed
+// the popup of the failure a moment ago, hears of it at once and not a minute later.
+TEST_F(FullDiskTest, ASignOutThatWaitsForTheDiskSaysSoAtOnceAndEndsOnceThereIsRoom) {
+    MergeOnFullDisk();
+    Play().TapText("OK");
+    SignOut();
+    ASSERT_TRUE(TellsThatTheSignOutWaits());
+    Play().TapText("OK");
+    Play().Wait(20);
+    EXPECT_FALSE(Play().HasQuit()) << "the sign-out waits as long as the disk stays full";
+    EXPECT_FALSE(Play().Find("Common_Popup")) << Play().DescribeUi();
+    Play().Wait(45);
+    EXPECT_TRUE(Play().Shows(FullDisk::ToldAtSignOut())) << "and says so again a minute on:\n" << Play().DescribeUi();
+
+    FreeDisk();
+    EXPECT_TRUE(Play().WaitUntil([&] { return Play().HasQuit(); }, 10)) << Play().DescribeUi();
+    EXPECT_EQ(Play().Store("UserData"), std::nullopt) << "signed out";
+    // The guest comes back to the cafe that the account holds, merge and all.
+    RestartOnBoard();
+    EXPECT_EQ(Items(), (Layout{{1, kMergedFruit}, {2, kFruit}, {3, kFruit}}));
+}
+
+// The player who gives up waiting loses nothing that was saved, and is still signed in.
+TEST_F(FullDiskTest, ClosingTheGameWhileTheSignOutWaitsKeepsTheSignInAndTheLastGoodSave) {
+    const std::string user = Player().FirebaseUID;
+    MergeOnFullDisk();
+    Play().TapText("OK");
+    SignOut();
+    EXPECT_TRUE(TellsThatTheSignOutWaits());
+    Play().Quit();
+    Play().KillAndRestart({}, [&] { FreeDisk(); });
+    EXPECT_TRUE(Play().Store("UserData")) << "not wiped";
+    RestartOnBoard();
+    EXPECT_EQ(Player().FirebaseUID, user);
+    EXPECT_EQ(Items(), kSaved);
 }
 
 TEST_F(FullDiskTest, AStartOnAFullDiskSaysWhyItFailsAndHarmsNothing) {

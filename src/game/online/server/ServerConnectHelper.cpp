@@ -191,11 +191,13 @@ Task<> ServerConnectHelper::WaitForRoom(Shared<Packet> packet) {
 }
 
 // A disk that refuses writes may never take them again, so the queue goes on; the device keeps the save, and the next
-// upload tries it again.
+// upload tries it again. The player is told after the request has been given up, so that the true cause lies above
+// whatever its caller opens then, such as the sign-in's dead end.
 void ServerConnectHelper::OnWriteFault() {
-    AlertSaveFailed(SaveFault::Refused, !std::exchange(m_bWriteFault, true));
+    const bool isFirst = !std::exchange(m_bWriteFault, true);
     RunLogged(KeepSaveOnDevice);
     AbortHead();
+    AlertSaveFailed(SaveFault::Refused, isFirst);
 }
 
 void ServerConnectHelper::Settle(const ServerErrorCodeInfo::Info& row) {

@@ -10,6 +10,7 @@
 #include "game/online/SettingPopupManage.h"
 #include "game/online/WhileAlive.h"
 #include "game/online/title/ProviderSignIn.h"
+#include "game/online/title/StorageAlerts.h"
 #include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"
 #include "game/ui/DataStack_InGame.h"
@@ -141,11 +142,13 @@ void SettingPopupManage::OnButton_ID_LogOut() {
                                                 WhileAlive(this, &Self::OnAction_LogOut), cancel, cancel);
 }
 
-// The device is wiped only once the backend has the save. Any other end quits with the player still signed in.
+// The device is wiped only once the backend has the save. Any other end quits with the player still signed in. A disk
+// that cannot take the save holds the sign-out for as long as it lasts, and the player is told so.
 void SettingPopupManage::OnAction_LogOut() {
     const auto player = InfoManager::Instance();
     player->DailyQuest->CancelToken();
     player->UserData->CancelTimer();
+    TellWhatHoldsSignOut();
     player->SaveAllLocalData();
     player->UpdateAllDataVersions();
     CommonUIHelper::Instance()->OnCreateServerLoadingPopup();

@@ -2,6 +2,8 @@
 
 #include "game/core/Singleton.h"
 #include "game/ui/CommonUIHelper.h"
+#include "game/ui/kit/PopupStacker.h"
+#include "game/ui/popups/CommonPopupUIManage.h"
 #include "platform/Services.h"
 
 namespace game {
@@ -18,13 +20,27 @@ Ref<Node> Alert(const std::string& titleKey, const std::string& textKey, const s
                                    {}, footer);
 }
 
+const char* TextOf(SaveFault fault, bool holdsSignOut) {
+    if (holdsSignOut) {
+        return fault == SaveFault::NoRoom ? "popup_account_logout_no_room_desc" : "popup_account_logout_refused_desc";
+    }
+    return fault == SaveFault::NoRoom ? "popup_save_failed_desc" : "popup_save_refused_desc";
+}
+
 /// The popup that tells of failed saves, and when it may come again.
 class SaveFailedAlert : public Singleton<SaveFailedAlert> {
 public:
-    void Tell(SaveFault fault, bool isFirst) {
-        if (IsOpen() || !(isFirst || isDue_)) return;
-        open_ = Alert("popup_save_failed_title",
-                      fault == SaveFault::NoRoom ? "popup_save_failed_desc" : "popup_save_refused_desc");
+    /// `holdsUploads`: the failed write is one that an upload waits for, and so is a sign-out.
+    void Tell(SaveFault fault, bool isFirst, bool holdsUploads) {
+        const bool holdsSignOut = isSigningOut_ && holdsUploads;
+        if (holdsSignOut && !hasToldSignOut_) {
+            Close();
+        } else if (IsOpen() || !(isFirst || isDue_)) {
+            return;
+        }
+        hasToldSignOut_ = hasToldSignOut_ || holdsSignOut;
+        open_ = Alert(holdsSignOut ? "popup_account_logout_waits_title" : "popup_save_failed_title",
+                      TextOf(fault, holdsSignOut));
         isDue_ = false;
         reminder_.Stop();
         reminder_ = BecomeDueAfterClosing();
@@ -34,8 +50,20 @@ public:
         if (!IsOpen()) isDue_ = true;
     }
 
+    void Raise() {
+        if (!IsOpen()) return;
+        if (const auto stacker = open_->GetComponent<kit::PopupStacker>()) stacker->Raise();
+    }
+
+    void BeginSignOut() { isSigningOut_ = true; }
+
 private:
     bool IsOpen() const { return open_ && open_->ActiveInHierarchy(); }
+
+    void Close() {
+        if (!IsOpen()) return;
+        if (const auto popup = open_->GetComponent<CommonPopupUIManage>()) popup->SetActive(false);
+    }
 
     // A closed popup is kept for reuse, so it is let go once closed: shown again, it may tell something else.
     Task<> BecomeDueAfterClosing() {
@@ -48,32 +76,45 @@ private:
     Ref<Node> open_;
     bool isDue_ = false;
     Task<> reminder_;
+    bool isSigningOut_ = false;
+    bool hasToldSignOut_ = false;
 };
 
-void TellFailedCommits(platform::DeviceStore& store) {
-    store.SetCommitFailedHandler([](const platform::CommitFailure& failure, bool isFirst) {
-        AlertSaveFailed(failure.lacksRoom ? SaveFault::NoRoom : SaveFault::Refused, isFirst);
+// Nothing is made once the engine has gone, since nothing would take it down again.
+void Tell(SaveFault fault, bool isFirst, bool holdsUploads) {
+    if (CommonUIHelper::Instance()) SaveFailedAlert::CreateInstance()->Tell(fault, isFirst, holdsUploads);
+}
+
+/// Every upload waits until the player's store holds what it sends; none waits for the services' records.
+void TellFailedCommits(platform::DeviceStore& store, bool holdsUploads) {
+    store.SetCommitFailedHandler([holdsUploads](const platform::CommitFailure& failure, bool isFirst) {
+        Tell(failure.lacksRoom ? SaveFault::NoRoom : SaveFault::Refused, isFirst, holdsUploads);
     });
 }
 
 }  // namespace
 
-// Nothing is made once the engine has gone, since nothing would take it down again.
+// The backend's disk: an upload waits for it, and its refusal may have opened popups of its own.
 void AlertSaveFailed(SaveFault fault, bool isFirst) {
-    if (CommonUIHelper::Instance()) SaveFailedAlert::CreateInstance()->Tell(fault, isFirst);
+    Tell(fault, isFirst, true);
+    if (CommonUIHelper::Instance()) SaveFailedAlert::CreateInstance()->Raise();
 }
 
 void RemindAtNextFailedSave() {
     if (CommonUIHelper::Instance()) SaveFailedAlert::CreateInstance()->MakeDue();
 }
 
+void TellWhatHoldsSignOut() {
+    if (CommonUIHelper::Instance()) SaveFailedAlert::CreateInstance()->BeginSignOut();
+}
+
 void WatchDeviceStore() {
     platform::DeviceStore& store = platform::DeviceStore::Current();
     if (!store.DamagedFile().empty())
         Alert("popup_save_damaged_title", "popup_save_damaged_desc", store.DamagedFile().filename().string());
-    TellFailedCommits(store);
+    TellFailedCommits(store, true);
     // The services keep the purchases not yet confirmed in a store of their own, which costs the player as much.
-    TellFailedCommits(platform::Services::Current().Records());
+    TellFailedCommits(platform::Services::Current().Records(), false);
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ constexpr int kHighestRise = 96;
 
 }  // namespace
 
-void PopupStacker::OnEnable() {
+void PopupStacker::Raise() {
     auto& stack = Engine::System<ShownPopups>().stack;
     std::erase_if(stack, [this](const Ref<PopupStacker>& other) {
         return !other || other.Get() == this || !other->IsActiveAndEnabled();

@@ -9,8 +9,11 @@ class PopupStacker : public Component {
 public:
     explicit PopupStacker(int baseOrder) : baseOrder_(baseOrder) {}
 
+    /// Puts a shown popup above the others again, as if it had just been shown.
+    void Raise();
+
 protected:
-    void OnEnable() override;
+    void OnEnable() override { Raise(); }
 
 private:
     int baseOrder_;
