@@ -171,6 +171,20 @@ TEST_F(EndOfRunTest, GeneratorTapsWithTheClockBehindTheSavesTimesReachTheAccount
     ExpectSame(Account(), Device());
 }
 
+// The log-out has uploaded the save before it wiped the device: nothing more goes up.
+TEST_F(EndOfRunTest, ALogOutUploadsOnceAndNothingAfterTheWipe) {
+    EnterGameAsRegular(Play());
+    Play().Wait(2);
+    const std::map<std::string, int> versions = Versions();
+    Play().Tap("Hud/Settings");
+    Play().Tap("Setting_Popup/LogOut");
+    Play().TapText(Localization::Get("popup_account_logout_confirm"));
+    Play().Wait(1);
+    ASSERT_TRUE(Play().HasQuit());
+    Close();
+    for (const auto& [part, copy] : Account()) EXPECT_EQ(copy.version, versions.at(part) + 1) << part;
+}
+
 // Before the sign-in has reconciled the save, the device's copy may be stale: nothing may make it win.
 TEST_F(EndOfRunTest, AnEndOnTheTitleChangesNoVersionAndUploadsNothing) {
     EnterGameAsRegular(Play());
