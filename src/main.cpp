@@ -7,6 +7,7 @@
 #include "engine/base/StandardError.h"
 #include "engine/host/Display.h"
 #include "engine/host/MainLoop.h"
+#include "engine/host/QuitSignals.h"
 #include "engine/text/Localization.h"
 #include "game/boot/Game.h"
 #include "game/boot/Heap.h"
@@ -28,6 +29,8 @@ std::string DeviceLanguage() {
 }
 
 void Play(const game::GameOptions& options, const engine::Display::Options& window) {
+    // A signal to end, even while the game starts or finishes, then ends it as the close button does.
+    const engine::QuitSignals signals;
     const game::Game game(options);
     engine::Display display(window);
     engine::Engine::System<engine::Mixer>().OpenDevice();

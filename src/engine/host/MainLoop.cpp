@@ -5,6 +5,7 @@
 
 #include "engine/host/Display.h"
 #include "engine/host/FrameTiming.h"
+#include "engine/host/QuitSignals.h"
 #include "engine/scene/Engine.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ void RunMainLoop(Display& display) {
     Engine& engine = Engine::Current();
     SteadyClock::time_point previous = SteadyClock::now(), due = previous;
     while (!engine.HasQuit()) {
+        if (QuitSignals::HaveCome()) engine.Quit();
         display.PollEvents();
         const SteadyClock::time_point now = SteadyClock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(previous, now);

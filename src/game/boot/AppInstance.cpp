@@ -148,8 +148,10 @@ void AppInstance::OnApplicationFocus(bool hasFocus) {
     InfoManager::Instance()->UserData->RefreshEnergyOnInit();
 }
 
+// Every end but a kill comes here, and on a desktop nothing loses the focus first: the quit uploads as that does, and
+// the game's end sends it. A wiped store holds nothing more to upload.
 void AppInstance::OnApplicationQuit() {
-    if (HasPlayerState()) InfoManager::Instance()->SaveAllLocalData();
+    if (HasPlayerState() && !platform::DeviceStore::Current().IsWiped()) InfoManager::Instance()->SaveAllData(true);
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 
 /// The app itself. The title scene creates it; it then creates every manager, gives the player's state its tick, and
-/// saves when the window loses focus or closes.
+/// saves and uploads when the window loses focus or the game ends.
 class AppInstance : public SingletonMono<AppInstance> {
 public:
     /// Chooses the display language: the stored one, else the device's when the game starts in it, else English.

@@ -2,21 +2,9 @@
 
 #include "engine/input/Input.h"
 #include "game/core/EventDelegateManager.h"
-#include "game/online/ServerManager.h"
-#include "game/player/InfoManager.h"
 #include "game/ui/CommonUIHelper.h"
 
 namespace game {
-namespace {
-
-/// How long a player who wants to leave waits for the upload. The save is on the device by then.
-constexpr double kUploadTimeoutSeconds = 5;
-
-void Quit() {
-    Engine::Current().Quit();
-}
-
-}  // namespace
 
 void BackButtonManager::AddOpenedPopupCount() {
     ++_openedPopupCount;
@@ -39,22 +27,9 @@ void BackButtonManager::OpenExitPopup() {
         true, [this] { OnApplicationQuit(); }, dismiss, dismiss);
 }
 
+// The end of the game saves and uploads, as for every other way out, so that it happens once.
 void BackButtonManager::OnApplicationQuit() {
-    const Ptr<InfoManager> player = InfoManager::Instance();
-    const Ptr<ServerManager> server = ServerManager::Instance();
-    player->SaveAllLocalData();
-    if (!server || !server->IsInitDone()) return Quit();
-
-    QuitAfterTimeout().Forget();
-    CommonUIHelper::Instance()->OnCreateServerLoadingPopup();
-    player->UpdateAllDataVersions();
-    server->Server_UpdateSaveData([](const BaseResponse&) { Quit(); }, [](int, int) { Quit(); },
-                                  player->ServerSaveTypeAllList, Quit);
-}
-
-Task<> BackButtonManager::QuitAfterTimeout() {
-    co_await Delay(kUploadTimeoutSeconds);
-    Quit();
+    Engine::Current().Quit();
 }
 
 }  // namespace game

@@ -15,12 +15,11 @@ public:
 
     /// Once per frame.
     void Update();
-    /// The player confirmed the exit: saves on the device, uploads when signed in, and quits however that ends.
+    /// The player confirmed the exit: quits, which saves on the device and uploads when signed in.
     void OnApplicationQuit();
 
 private:
     void OpenExitPopup();
-    Task<> QuitAfterTimeout();
 
     int _openedPopupCount = 0;
     Ref<Node> m_pExitPopup;

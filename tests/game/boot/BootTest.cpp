@@ -191,9 +191,9 @@ TEST_F(BootTest, TheExitSavesAndQuitsHoweverTheUploadFails) {
         Play().Key("Escape");
         TapKey("popup_exit_confirm");
         EXPECT_TRUE(Quits(6));
-        Log::TakeErrors();
-
+        // The end of the run hears the refusal.
         Play().KillAndRestart();
+        Log::TakeErrors();
         Boot();
         EXPECT_EQ(Jewels(), jewels);
     }

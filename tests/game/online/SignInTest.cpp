@@ -120,6 +120,8 @@ TEST_F(SignInTest, ABackendThatIsDownCutOffOrTalkingNonsenseEndsInThePopupAndCos
     options_.backendUrl = backend.Url();
     EnterGameAsRegular(Play(), [] { Player().UserData->AddJewel(77); });
     const int64_t jewels = Jewels();
+    // Ending the signed-in game raises every version once; no failed sign-in after it may raise one.
+    Play().Quit();
     const auto versions = Play().Store("UserData_DataVersion");
 
     for (const auto& [endpoint, bytes] : troubles) {
