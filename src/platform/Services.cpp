@@ -78,9 +78,9 @@ struct Services::Parts {
 
     /// Hands over what is pending, also while a failed commit is backing off. Returns whether all of it was on the
     /// disk already.
-    bool CommitAtOnce() {
-        store.Flush();
-        records.Flush();
+    bool CommitPastBackOff() {
+        store.EndBackOff();
+        records.EndBackOff();
         const bool stored = store.Commit();
         return records.Commit() && stored;
     }
@@ -105,7 +105,7 @@ Services::Services(const ServicesOptions& options) : parts_(std::make_unique<Par
 // The back-off is for a game that goes on: news of a failure that comes now has no later frame to wait for. What
 // waited for the player's save runs once it has landed, and what that writes is committed in the next round.
 Services::~Services() {
-    for (int round = 0; round < kClosingRounds && !parts_->CommitAtOnce(); ++round) parts_->WaitForStores();
+    for (int round = 0; round < kClosingRounds && !parts_->CommitPastBackOff(); ++round) parts_->WaitForStores();
     if (g_current != this) return;
     engine::Log::SetExceptionObserver({});
     g_current = nullptr;

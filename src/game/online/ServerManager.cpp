@@ -207,7 +207,7 @@ void ServerManager::LandAtQuit() {
     if (!m_waitingUpload.empty()) SendWaitingUpload();
     platform::DeviceStore& store = platform::DeviceStore::Current();
     for (int round = 0; round < kLandingRoundsAtQuit && m_parkedUpload; ++round) {
-        store.Flush();
+        store.EndBackOff();
         store.Commit();
         if (!store.WaitForDisk()) return;
     }
@@ -234,7 +234,7 @@ ServerComponent ServerManager::RoutineUpload() {
     };
     game::Server_UpdateSaveData request(
         [over](const BaseResponse&) {
-            platform::DeviceStore::Current().Flush();
+            platform::DeviceStore::Current().EndBackOff();
             over();
         },
         {}, m_routineParts, SaveTexts::Stored);

@@ -97,7 +97,7 @@ void DeviceStore::Freeze() {
     frozen_ = true;
 }
 
-void DeviceStore::Flush() {
+void DeviceStore::EndBackOff() {
     framesUntilRetry_ = 0;
 }
 

@@ -49,8 +49,9 @@ public:
     /// the last good save. A frame already being written still lands whole.
     void Freeze();
 
-    /// Asks for the writes to reach the disk at the end of this frame, even while a failed commit is backing off.
-    void Flush();
+    /// Ends the pause that a failed commit began, so that the next `Commit` hands the writes over: for what must reach
+    /// the disk at the end of this frame.
+    void EndBackOff();
     /// Runs `action` at the end of a frame once everything written so far is on the disk, which in a frozen store is
     /// never.
     void AfterCommit(std::function<void()> action);
