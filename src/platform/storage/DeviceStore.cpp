@@ -129,6 +129,10 @@ bool DeviceStore::CommitNow() {
     return HasLandedAll();
 }
 
+bool DeviceStore::IsSettled() const {
+    return frozen_ || (HasLandedAll() && afterCommit_.empty() && afterLanding_.empty());
+}
+
 bool DeviceStore::TakeNews() {
     StoreWriter::News news = writer_->TakeNews();
     if (news.landed > landed_) {
