@@ -27,7 +27,7 @@ constexpr const char* kSchema = R"(
 
 /// A version that an upload could have stored. Any other was damaged on the disk and says nothing of how new its part
 /// is, so it neither makes an upload stale nor keeps a sync from telling of the part.
-constexpr const char* kSoundVersion = "(typeof(version) = 'integer' AND version BETWEEN 0 AND 2147483647)";
+constexpr const char* kValidVersion = "(typeof(version) = 'integer' AND version BETWEEN 0 AND 2147483647)";
 
 }  // namespace
 
@@ -63,7 +63,7 @@ void AccountStore::SetPicture(const std::string& user, int picture, int frame) {
 bool AccountStore::IsStale(const std::string& user, const std::vector<SavePart>& parts) {
     return std::ranges::any_of(parts, [&](const SavePart& part) {
         return database_
-            .Query(fmt::format("SELECT 1 FROM saves WHERE user = ? AND key = ? AND version > ? AND {}", kSoundVersion),
+            .Query(fmt::format("SELECT 1 FROM saves WHERE user = ? AND key = ? AND version > ? AND {}", kValidVersion),
                    user, part.key, part.version)
             .Next();
     });
@@ -83,7 +83,7 @@ std::vector<SavePart> AccountStore::NewerThan(const std::string& user, const std
     for (const SavePart& part : known) {
         auto row = database_.Query(fmt::format("SELECT value, IIF({0}, version, ?) FROM saves "
                                                "WHERE user = ? AND key = ? AND (version > ? OR NOT {0})",
-                                               kSoundVersion),
+                                               kValidVersion),
                                    kDamagedVersion, user, part.key, part.version);
         if (row.Next()) newer.push_back({part.key, row.Text(0), row.Int(1)});
     }

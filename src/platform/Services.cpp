@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "backend/LocalBackend.h"
 #include "engine/base/Log.h"
@@ -16,8 +17,11 @@ namespace {
 constexpr const char* kSigningKeyRecord = "signing_key";
 constexpr std::size_t kSigningKeyBytes = 32;
 constexpr int kNetworkWaitMilliseconds = 50;
-/// At the end, a batch that fails is tried again at once, but a disk that stays full cannot hold the end up.
-constexpr int kClosingRounds = 4;
+/// Between the end's rounds while a commit fails and nothing is on the wire, so that a full disk is not hammered.
+constexpr std::chrono::milliseconds kFailedRoundPause{10};
+/// How long the services' own end lands what the stores still hold, once the game has gone: a batch that fails is
+/// tried again at once, but a disk that stays full cannot hold the end up.
+constexpr double kClosingWait = 0.25;
 
 Services* g_current = nullptr;
 
@@ -76,13 +80,37 @@ struct Services::Parts {
     platform::Attribution attribution{folder.Path() / "attribution.log"};
     platform::CrashLog crashLog{folder.Path() / "crashes.log"};
 
-    /// Hands over what is pending, also while a failed commit is backing off. Returns whether all of it was on the
-    /// disk already.
-    bool CommitAtOnce() {
-        store.Flush();
-        records.Flush();
-        const bool stored = store.Commit();
-        return records.Commit() && stored;
+    /// Hands over what is pending, also while a failed commit is backing off, and runs what waited for writes that have
+    /// landed. The player's store goes first, as at the end of a frame. Returns whether nothing is left to land.
+    bool CommitPastBackOff() {
+        store.EndBackOff();
+        records.EndBackOff();
+        store.Commit();
+        records.Commit();
+        return store.IsSettled() && records.IsSettled();
+    }
+
+    /// The end of a run, which no frame follows. Each round commits past the back-off, waits for the writers and runs
+    /// what waited for the save, such as a request that may now leave; with `exchange` it also moves the network along
+    /// and delivers answers, whose writes the next round commits. It ends once everything written has landed and, with
+    /// `exchange`, nothing is on its way, or after `seconds` of the wall clock: a commit that fails is tried again
+    /// until then, since room may come back while the end waits.
+    void Land(double seconds, bool exchange) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        for (;;) {
+            if (exchange) {
+                http.Pump(kNetworkWaitMilliseconds);
+                answers.Deliver();
+            }
+            bool landed = CommitPastBackOff();
+            if (!landed) {
+                WaitForStores();
+                landed = CommitPastBackOff();
+            }
+            const bool exchanging = exchange && (http.Busy() || !answers.IsEmpty());
+            if ((landed && !exchanging) || std::chrono::steady_clock::now() >= deadline) return;
+            if (!landed && !exchanging) std::this_thread::sleep_for(kFailedRoundPause);
+        }
     }
 
     void WaitForStores() {
@@ -102,10 +130,10 @@ Services::Services(const ServicesOptions& options) : parts_(std::make_unique<Par
         [this](std::string_view message) { CrashLog().LogUncaughtException(std::string(message)); });
 }
 
-// The back-off is for a game that goes on: news of a failure that comes now has no later frame to wait for. What
-// waited for the player's save runs once it has landed, and what that writes is committed in the next round.
+// The back-off is for a game that goes on: news of a failure that comes now has no later frame to wait for. What is
+// left lands here, such as a purchase's confirmation written after the game's own end, or a run that ended without one.
 Services::~Services() {
-    for (int round = 0; round < kClosingRounds && !parts_->CommitAtOnce(); ++round) parts_->WaitForStores();
+    parts_->Land(kClosingWait, false);
     if (g_current != this) return;
     engine::Log::SetExceptionObserver({});
     g_current = nullptr;
@@ -142,16 +170,8 @@ void Services::WaitWhileBusy() {
     while (Busy()) parts_->http.Pump(kNetworkWaitMilliseconds);
 }
 
-// Each round commits what the answers wrote and runs what waits for the save, such as a request that may now leave.
 void Services::FinishExchanges(double seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    do {
-        EndFrame();
-        parts_->WaitForStores();
-        EndFrame();
-        parts_->http.Pump(kNetworkWaitMilliseconds);
-        parts_->answers.Deliver();
-    } while ((parts_->http.Busy() || !parts_->answers.IsEmpty()) && std::chrono::steady_clock::now() < deadline);
+    parts_->Land(seconds, true);
 }
 
 void Services::SetPresenter(std::shared_ptr<Presenter> presenter) {

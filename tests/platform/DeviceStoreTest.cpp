@@ -169,7 +169,7 @@ TEST_F(DeviceStoreTest, AFailureOnTheWriterIsToldAtEachTryAndRetriedWithTheLates
     store.SetString("deleted", "1");
     store.AfterCommit([&] { saved = true; });
     for (int attempt = 0; attempt < 3; ++attempt) {
-        store.Flush();
+        store.EndBackOff();
         EXPECT_FALSE(store.Commit());
         EXPECT_FALSE(store.WaitForDisk());
     }

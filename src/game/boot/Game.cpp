@@ -8,8 +8,8 @@
 namespace game {
 namespace {
 
-/// How long the end of the game waits for the backend, in seconds of the wall clock; a connection error is sent again
-/// at once and given up within it.
+/// How long the end of the game waits for the disk and the backend, in seconds of the wall clock: a failed commit and
+/// a connection error are tried again at once and given up within it.
 constexpr double kLastAnswersWait = 3;
 
 }  // namespace

@@ -20,8 +20,9 @@ class Game {
 public:
     /// Throws, with a line fit for the player, when the assets or the data folder cannot be used.
     explicit Game(const GameOptions& options);
-    /// After a quit, carries out what the last frames sent, and waits a few seconds at most for the answers. A game
-    /// that ends without quitting, as the driver's stand-in for a kill does, sends nothing more.
+    /// After a quit, lands what the last frames wrote, sends what waited for it and hears the answers, for a few
+    /// seconds at most. A game that ends without quitting, as the driver's stand-in for a kill does, sends nothing
+    /// more.
     ~Game();
 
     Engine& GetEngine() { return engine_; }

@@ -28,7 +28,7 @@ void SoundManager::SetSoundVolume() {
     auto& store = platform::DeviceStore::Current();
     store.SetInt(Sfx_Setting_Key, switches.IsSFXOn);
     store.SetInt(Bgm_Setting_Key, switches.IsBGMOn);
-    store.Flush();
+    store.EndBackOff();
 }
 
 void SoundManager::Play(const std::string& strAudioName, SoundType type, float pitch) {

@@ -1,9 +1,7 @@
 #include "game/online/ServerManager.h"
 
-#include "engine/input/Input.h"
 #include "game/boot/AppInstance.h"
 #include "game/core/Debug.h"
-#include "game/core/Lookup.h"
 #include "game/core/scene/CSceneManager.h"
 #include "game/online/AdjustManager.h"
 #include "game/online/FirebaseManager.h"
@@ -19,13 +17,6 @@
 
 namespace game {
 namespace {
-
-/// The longest that a routine upload waits for a frame without input, in seconds of frames, so that a player who
-/// never stops still uploads.
-constexpr double kLongestUploadWait = 1;
-/// At the quit, the commits that land a routine upload's texts: one hands them over, one hears that they landed, and
-/// one more serves a wait that had to begin again.
-constexpr int kLandingRoundsAtQuit = 3;
 
 bool IsUnknownUser(int httpCode, int errorCode) {
     return httpCode == 400 && errorCode == 11003;
@@ -54,15 +45,6 @@ void SendSignInStep(ServerComponent request, FailureAction onAborted = OnStepAbo
 void Send(ServerComponent request, const Action& onAborted) {
     if (onAborted) request._abortAction = [onAborted](int, int) { onAborted(); };
     request.OnEvent();
-}
-
-/// Both lists' parts, in the order of InfoManager::ServerSaveTypeAllList.
-ServerManager::SaveTypes Joined(const ServerManager::SaveTypes& first, const ServerManager::SaveTypes& second) {
-    ServerManager::SaveTypes joined;
-    for (const ServerSaveType type : InfoManager::Instance()->ServerSaveTypeAllList) {
-        if (ListContains(first, type) || ListContains(second, type)) joined.push_back(type);
-    }
-    return joined;
 }
 
 void StoreAccount(const GetAccountResponse& res) {
@@ -185,76 +167,7 @@ void ServerManager::UpdateSaveData(const SaveTypes& eTypeList) {
     const auto player = InfoManager::Instance();
     if (!player->IsSaveSynced()) return;
     for (const ServerSaveType type : eTypeList) player->DataVersion->UpdateDataVersion(type);
-    if (m_waitingUpload.empty()) m_waitingSince = Time::Now();
-    m_waitingUpload = Joined(m_waitingUpload, eTypeList);
-    if (!std::exchange(m_isWatchingFrames, true)) {
-        Engine::Current().On(FramePhase::End, WhileAlive(this, &ServerManager::OnFrameEnd));
-    }
-}
-
-// After the frame's commit. A frame that handled input waits, since building the body would lengthen the frames that
-// answer the player.
-void ServerManager::OnFrameEnd() {
-    if (Engine::Current().HasQuit()) return LandAtQuit();
-    if (m_waitingUpload.empty()) return;
-    if (!Input::IsIdleFrame() && Time::Now() - m_waitingSince < kLongestUploadWait) return;
-    SendWaitingUpload();
-}
-
-// No frame follows, and the queue goes with the engine: the store lands the upload's texts now, and the game's end
-// carries it out. A failure heard in the quitting frame leaves no frame for the back-off to run out in.
-void ServerManager::LandAtQuit() {
-    if (!m_waitingUpload.empty()) SendWaitingUpload();
-    platform::DeviceStore& store = platform::DeviceStore::Current();
-    for (int round = 0; round < kLandingRoundsAtQuit && m_parkedUpload; ++round) {
-        store.Flush();
-        store.Commit();
-        if (!store.WaitForDisk()) return;
-    }
-}
-
-// While commits fail, one body waits and each new one takes its place: each carries its parts whole, and the
-// parts of the one before too. The store's answer covers only what was written before the wait began, so a body built
-// since waits once more.
-void ServerManager::SendWaitingUpload() {
-    m_routineParts = Joined(m_routineParts, std::exchange(m_waitingUpload, {}));
-    m_parkedUpload = RoutineUpload();
-    if (std::exchange(m_isAwaitingLanding, true)) {
-        m_mustAwaitAgain = true;
-        return;
-    }
-    AwaitLanding();
-}
-
-// Its success lets a commit that is backing off try again at once. It may take the place of the one before it in the
-// queue, so that one's parts stay in the next until the latest is over.
-ServerComponent ServerManager::RoutineUpload() {
-    const auto over = [self = Ref<ServerManager>(this), number = ++m_routineUploads] {
-        if (self && self->m_routineUploads == number) self->m_routineParts.clear();
-    };
-    game::Server_UpdateSaveData request(
-        [over](const BaseResponse&) {
-            platform::DeviceStore::Current().Flush();
-            over();
-        },
-        {}, m_routineParts, SaveTexts::Stored);
-    request._abortAction = [over](int, int) { over(); };
-    request.m_bReplaceable = true;
-    return request;
-}
-
-void ServerManager::AwaitLanding() {
-    platform::DeviceStore::Current().AfterCommit(WhileAlive(this, &ServerManager::OnUploadLanded));
-}
-
-void ServerManager::OnUploadLanded() {
-    if (std::exchange(m_mustAwaitAgain, false)) return AwaitLanding();
-    m_isAwaitingLanding = false;
-    SendParkedUpload();
-}
-
-void ServerManager::SendParkedUpload() {
-    if (m_parkedUpload) Send(*std::exchange(m_parkedUpload, std::nullopt), {});
+    m_routineUpload.Ask(eTypeList);
 }
 
 // An upload leaves only once the device holds all that it says: the backend must never have what a failed commit and a
@@ -268,13 +181,13 @@ void ServerManager::Server_UpdateSaveData(SuccessAction<> pSuccessAction, Failur
         if (abortAction) abortAction();
         return;
     }
-    if (!m_waitingUpload.empty()) SendWaitingUpload();
+    m_routineUpload.BuildAsked();
     platform::DeviceStore::Current().AfterCommit(
-        [self = Ref<ServerManager>(this), routineUploads = m_routineUploads,
+        [self = Ref<ServerManager>(this), routineUploads = m_routineUpload.Builds(),
          request = game::Server_UpdateSaveData(pSuccessAction, pFailureAction, SaveDataKey), abortAction] {
             // The last commit comes after the engine has gone, and with it the queue.
             if (!self) return;
-            if (self->m_routineUploads == routineUploads) self->SendParkedUpload();
+            if (self->m_routineUpload.Builds() == routineUploads) self->m_routineUpload.SendBuilt();
             Send(request, abortAction);
         });
 }

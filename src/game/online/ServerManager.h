@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/core/Singleton.h"
+#include "game/online/RoutineUpload.h"
 #include "game/online/server/Responses.h"
 #include "game/online/server/ServerComponent.h"
 #include "game/player/enums/ServerSaveType.h"
@@ -37,10 +37,8 @@ public:
     void ChangeName(const std::string& strName);
     void ChangePicture(int nPicture, int nPictureFrame);
 
-    /// Raises the parts' versions now. The upload is built at the end of the first frame without input, at the latest
-    /// a second on or when the game quits, and leaves once the device holds it; parts asked for meanwhile join it.
-    /// At most one such upload waits: a newer one takes its place. Does nothing before the sign-in has synchronised
-    /// the save.
+    /// Raises the parts' versions now, and asks the routine upload for them. Does nothing before the sign-in has
+    /// synchronised the save.
     void UpdateSaveData(const SaveTypes& eTypeList);
     /// Uploads without raising versions, built now and sent once the device holds it. Before the save is synchronised
     /// it only aborts.
@@ -84,31 +82,8 @@ private:
     /// The player's answer to an account's copy that cannot be read.
     void KeepDeviceSave(const std::vector<SaveDataModel>& datas);
     void OnSaveSynced();
-    void OnFrameEnd();
-    /// No frame follows: builds the waiting upload now, and lands its texts for the game's end to send it.
-    void LandAtQuit();
-    /// Builds the routine upload from the store's texts now; it leaves once they are on the disk.
-    void SendWaitingUpload();
-    ServerComponent RoutineUpload();
-    void AwaitLanding();
-    void OnUploadLanded();
-    void SendParkedUpload();
 
-    /// The parts of the routine upload that waits, in the order of InfoManager::ServerSaveTypeAllList.
-    SaveTypes m_waitingUpload;
-    /// When the first of them was asked for.
-    double m_waitingSince = 0;
-    bool m_isWatchingFrames = false;
-    /// The parts of the latest routine upload built, until it is answered or given up.
-    SaveTypes m_routineParts;
-    /// How many routine uploads have been built, so that a request knows whether a newer one followed.
-    int m_routineUploads = 0;
-    /// The one routine upload that waits for its texts to be on the disk.
-    std::optional<ServerComponent> m_parkedUpload;
-    /// The store is to tell when what was written before the wait began has landed.
-    bool m_isAwaitingLanding = false;
-    /// The upload that waits holds texts written after that wait began.
-    bool m_mustAwaitAgain = false;
+    RoutineUpload m_routineUpload;
 };
 
 }  // namespace game

@@ -90,7 +90,7 @@ void InfoManager::LoadAllLocalData() {
 
 void InfoManager::SaveAllLocalData() {
     for (const auto& part : StoredParts()) part->SaveLocalData();
-    platform::DeviceStore::Current().Flush();
+    platform::DeviceStore::Current().EndBackOff();
 }
 
 bool InfoManager::SaveAllData(bool isForce) {

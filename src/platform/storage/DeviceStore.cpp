@@ -97,7 +97,7 @@ void DeviceStore::Freeze() {
     frozen_ = true;
 }
 
-void DeviceStore::Flush() {
+void DeviceStore::EndBackOff() {
     framesUntilRetry_ = 0;
 }
 
@@ -127,6 +127,10 @@ bool DeviceStore::CommitNow() {
     // The disk has taken a batch again, so the back-off is over.
     if (!TakeNews()) framesUntilRetry_ = 0;
     return HasLandedAll();
+}
+
+bool DeviceStore::IsSettled() const {
+    return frozen_ || (HasLandedAll() && afterCommit_.empty() && afterLanding_.empty());
 }
 
 bool DeviceStore::TakeNews() {

@@ -49,8 +49,9 @@ public:
     /// the last good save. A frame already being written still lands whole.
     void Freeze();
 
-    /// Asks for the writes to reach the disk at the end of this frame, even while a failed commit is backing off.
-    void Flush();
+    /// Ends the pause that a failed commit began, so that the next `Commit` hands the writes over: for what must reach
+    /// the disk at the end of this frame.
+    void EndBackOff();
     /// Runs `action` at the end of a frame once everything written so far is on the disk, which in a frozen store is
     /// never.
     void AfterCommit(std::function<void()> action);
@@ -62,6 +63,9 @@ public:
     /// a failed commit is backing off, and waits for it. Returns whether it has all landed; a failure is told as at the
     /// end of a frame. The actions that wait for the save still run at the end of the frame.
     bool CommitNow();
+    /// For the end of a run, which no frame follows: true once everything written so far is on the disk and no action
+    /// waits for a commit, or the store is frozen, so that no further `Commit` has anything to do.
+    bool IsSettled() const;
 
     /// Told of every failed commit, so about once a second while they go on; `isFirst` for the first since one landed.
     void SetCommitFailedHandler(std::function<void(const CommitFailure& failure, bool isFirst)> handler);

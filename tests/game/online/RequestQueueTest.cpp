@@ -1,8 +1,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/Input.h"
+#include "engine/ui/controls/Button.h"
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
+#include "game/online/IAPManager.h"
 #include "game/online/ServerMetadata.h"
 #include "game/player/save/SaveCodec.h"
 #include "sqlite/Database.h"
@@ -368,8 +370,10 @@ protected:
         Input::FeedKey("F1");
         Play().Quit();
         std::map<std::string, int> device;
-        for (const ServerSaveType type : Player().ServerSaveTypeAllList)
+        for (const ServerSaveType type : Player().ServerSaveTypeAllList) {
             device[std::string(EnumName(type))] = Player().DataVersion->GetDateVersion(type);
+            storeKeys_[std::string(EnumName(type))] = Player().GetPart(type)->Key();
+        }
         Close();
         return device;
     }
@@ -379,6 +383,58 @@ protected:
         for (auto row = backend.Query("SELECT key, version FROM saves"); row.Next();) account[row.Text(0)] = row.Int(1);
         return account;
     }
+    /// Each uploaded part's text on the device's disk, by the part's name, once the run has ended.
+    std::map<std::string, std::string> DeviceTexts() const {
+        std::map<std::string, std::string> device;
+        sqlite::Database store(options_.dataFolder / "store.sqlite", "");
+        for (const auto& [part, key] : storeKeys_) {
+            auto row = store.Query("SELECT value FROM store WHERE key = ?", key);
+            device[part] = row.Next() ? row.Text(0) : "(none)";
+        }
+        return device;
+    }
+    std::map<std::string, std::string> AccountTexts() const {
+        std::map<std::string, std::string> account;
+        sqlite::Database backend(options_.dataFolder / "backend.sqlite", "");
+        for (auto row = backend.Query("SELECT key, value FROM saves"); row.Next();)
+            account[row.Text(0)] = SaveCodec::DeCompression(row.Text(1));
+        return account;
+    }
+    /// Each part's text in the last upload that carried it.
+    static std::map<std::string, std::string> SentTexts(const FakeBackend& backend) {
+        std::map<std::string, std::string> sent;
+        for (const std::string& request : backend.RequestsTo("user/update_save_data")) {
+            const auto body = nlohmann::json::parse(request.substr(request.find("\r\n\r\n") + 4));
+            for (const auto& part : body.at("datas")) sent[part.at("key")] = SaveCodec::DeCompression(part.at("value"));
+        }
+        return sent;
+    }
+    /// The parts whose text in the account is not the one on the device's disk, each with where the two part.
+    std::vector<std::string> PartsThatDiffer() const { return PartsThatDiffer(AccountTexts()); }
+    std::vector<std::string> PartsThatDiffer(const std::map<std::string, std::string>& account) const {
+        std::vector<std::string> differ;
+        for (const auto& [part, text] : DeviceTexts()) {
+            const auto found = account.find(part);
+            const std::string other = found == account.end() ? "(none)" : found->second;
+            if (other == text) continue;
+            const size_t at = std::ranges::mismatch(text, other).in1 - text.begin();
+            differ.push_back(fmt::format("{} from {}: device \"{:.80}\", account \"{:.80}\"", part, at, text.substr(at),
+                                         other.substr(std::min(at, other.size()))));
+        }
+        return differ;
+    }
+    int64_t JewelsOnTheDisk() const { return nlohmann::json::parse(DeviceTexts().at("User")).at("Jewel"); }
+
+    /// Makes the store's commits fail; with `roomAsHeard`, the disk has room again as soon as a failure is heard.
+    void FillTheDisk(bool roomAsHeard) {
+        platform::DeviceStore& store = Services().Store();
+        store.SetDiskFull(true);
+        if (roomAsHeard)
+            store.SetCommitFailedHandler([&store](const platform::CommitFailure&, bool) { store.SetDiskFull(false); });
+    }
+
+    /// The store's key of each uploaded part, by the part's name, taken at the quit.
+    std::map<std::string, std::string> storeKeys_;
 };
 
 TEST_F(LastUploadTest, AQuitRightAfterAnActionLeavesTheAccountWithEveryPartsLastVersion) {
@@ -395,6 +451,107 @@ TEST_F(LastUploadTest, AQuitThatHearsOfAFailedCommitStillSendsTheUploadOnceItHas
     });
     EXPECT_EQ(AccountVersions(), device);
     EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
+}
+
+// Room comes back just as the quitting frame's own commit is heard to have failed: the game's end has to try again.
+TEST_F(LastUploadTest, AQuitWhoseOwnCommitFailsStillLandsEveryPartTextForTextOnceThereIsRoom) {
+    const int64_t jewels = [&] {
+        int64_t atQuit = 0;
+        const std::map<std::string, int> device = QuitRightAfterAnAction([&] {
+            atQuit = Jewels();
+            FillTheDisk(true);
+        });
+        EXPECT_EQ(AccountVersions(), device);
+        return atQuit;
+    }();
+    EXPECT_EQ(JewelsOnTheDisk(), jewels);
+    EXPECT_THAT(PartsThatDiffer(), IsEmpty());
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
+}
+
+// The payment is answered in the quitting frame, whose commit fails until the failure is heard: the goods, the mark
+// that they were given and the upload all land, and the next start pays nothing again.
+TEST_F(LastUploadTest, GoodsDeliveredInTheQuittingFrameReachTheAccountOnce) {
+    constexpr const char* kJewelProduct = "qb2_jewel_1";
+    int64_t expected = 0;
+    QuitRightAfterAnAction([&] {
+        expected = Jewels() + Metadata::ShopIAP.GetInfo_byProductID(kJewelProduct)->reward_jewel;
+        IAPManager::Instance()->Purchase(kJewelProduct, {}, {});
+        Play().RunFrames();
+        Play().Find("StoreSheet/Accept")->GetComponent<Button>()->onClick.Raise();
+        FillTheDisk(true);
+    });
+    EXPECT_EQ(JewelsOnTheDisk(), expected);
+    EXPECT_THAT(PartsThatDiffer(), IsEmpty());
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
+
+    EnterGame(Play());
+    Play().Wait(0.5);
+    EXPECT_EQ(Jewels(), expected);
+    EXPECT_THAT(Services().Purchases().PendingPurchases(), IsEmpty());
+}
+
+// A backend that refuses the upload, or never answers it, has still been sent the texts that landed on the device.
+TEST_F(LastUploadTest, ABackendThatRefusesOrNeverAnswersIsSentTheDevicesTextsAfterAFailedQuit) {
+    const std::vector<std::pair<std::string, std::string>> answers = {
+        {"refuses", ScriptedServer::Answer(500, R"({"code":7})")},
+        {"has no room", ScriptedServer::Answer(507, R"({"code":10005})")},
+        {"never answers", ScriptedServer::kSilence},
+    };
+    for (const auto& [name, answer] : answers) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(options_.dataFolder);
+        FakeBackend backend;
+        options_.backendUrl = backend.Url();
+        QuitRightAfterAnAction([&] {
+            backend.Answer("user/update_save_data", answer);
+            FillTheDisk(true);
+        });
+        EXPECT_THAT(PartsThatDiffer(SentTexts(backend)), IsEmpty());
+        Log::TakeErrors();
+    }
+}
+
+// Whatever the disk does around the quit, the account ends with what the device's disk holds, and never with more.
+TEST_F(LastUploadTest, WhateverTheDiskDoesAtTheQuitTheAccountEndsWithTheDevicesTexts) {
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+        /// Whether the action reaches the disk before the run ends.
+        bool lands;
+    };
+    const std::vector<Case> cases = {
+        // The quit's own save writes the time of the last upload, which only an upload at the quit carries.
+        {"the commit before the quit fails, and room returns as that is heard",
+         [this] {
+             FillTheDisk(true);
+             Play().RunFrames();
+             Player().SaveAllData(true);
+         },
+         true},
+        {"the disk stays full to the end", [this] { FillTheDisk(false); }, false},
+        {"an upload leaves in the quitting frame, and another follows it",
+         [this] {
+             Play().RunFrames();
+             Player().UserData->AddJewel(1);
+             Player().SaveAllData(true);
+         },
+         true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::filesystem::remove_all(options_.dataFolder);
+        int64_t atQuit = 0;
+        int64_t before = 0;
+        QuitRightAfterAnAction([&] {
+            before = Jewels();
+            each.meanwhile();
+            atQuit = Jewels();
+        });
+        EXPECT_EQ(JewelsOnTheDisk(), each.lands ? atQuit : before - 5);
+        EXPECT_THAT(PartsThatDiffer(), IsEmpty());
+        Log::TakeErrors();
+    }
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ void SettingPopupManage::OnAction_LogOut() {
     CommonUIHelper::Instance()->OnCreateServerLoadingPopup();
     ServerManager::Instance()->Server_UpdateSaveData([](const BaseResponse&) { OnUpdateSaveSuccess(); }, {},
                                                      player->ServerSaveTypeAllList, [] { Engine::Current().Quit(); });
-    platform::DeviceStore::Current().Flush();
+    platform::DeviceStore::Current().EndBackOff();
 }
 
 // A guest stays signed in: there is no credential to come back with.

@@ -22,7 +22,7 @@ void StoredPart::ApplyData(const std::string& data) {
 
 void StoredPart::SaveLocalData() {
     DeviceStore::Current().SetString(m_key, GetDataString());
-    if (m_flush == Flush::AtOnce) DeviceStore::Current().Flush();
+    if (m_flush == Flush::AtOnce) DeviceStore::Current().EndBackOff();
 }
 
 bool StoredPart::LoadLocalData() {

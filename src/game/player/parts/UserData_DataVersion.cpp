@@ -39,7 +39,7 @@ void UserData_DataVersion::UpdateDataVersion(ServerSaveType eType) {
 void UserData_DataVersion::UpdateDataVersion(const std::vector<ServerSaveType>& types) {
     for (const ServerSaveType type : types) Raise(type);
     SaveLocalData();
-    platform::DeviceStore::Current().Flush();
+    platform::DeviceStore::Current().EndBackOff();
 }
 
 void UserData_DataVersion::UpdateDataVersion(ServerSaveType eType, int nVersion) {
