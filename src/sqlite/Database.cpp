@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <fstream>
 #include <map>
 #include <string_view>
 #include <utility>
@@ -150,6 +151,17 @@ fs::path RefusedPart(const fs::path& file) {
     return access(folder.c_str(), W_OK) == 0 ? fs::path() : folder;
 }
 
+/// Whether the file's header says that it may be read and not written: SQLite writes no file whose write version is
+/// above 2. Where its write-ahead log holds the first page, SQLite goes by that one.
+bool ForbidsWriting(const fs::path& file) {
+    constexpr std::string_view kMagic("SQLite format 3\0", 16);
+    constexpr std::size_t kWriteVersion = 18;
+    std::string header(kMagic.size() + 4, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    stream.read(header.data(), static_cast<std::streamsize>(header.size()));
+    return stream && header.starts_with(kMagic) && static_cast<unsigned char>(header[kWriteVersion]) > 2;
+}
+
 /// The first name beside `file` that nothing has taken, for what is moved aside.
 fs::path FreeName(const fs::path& file) {
     fs::path target;
@@ -196,8 +208,9 @@ Database::Database(const fs::path& file, const std::string& schema) {
     } catch (const Error& error) {
         if (error.IsLackOfRoom())
             throw Error(error.code, "cannot open " + file.string() + ", the disk may be full: " + error.what(), file);
-        // Where the opening itself was refused, the message names the file already.
-        const bool isNamed = std::string_view(error.what()).find(file.string()) != std::string_view::npos;
+        // Where the opening itself was refused, the message names the file already, or its journal or folder.
+        const fs::path named = file.has_parent_path() ? file.parent_path() : file;
+        const bool isNamed = std::string_view(error.what()).find(named.string()) != std::string_view::npos;
         if (error.IsWriteFault() && !isNamed)
             throw Error(error.code, "cannot write " + file.string() + ": " + error.what(), file);
         if (!IsDamage(error)) throw;
@@ -224,28 +237,30 @@ void Database::Open(const fs::path& file, const std::string& schema) {
         const bool isLink = fs::is_symlink(fs::symlink_status(file, error));
         throw Error(code, "cannot open " + file.string() + ": " + (isLink ? BrokenLink(file) : sqlite3_errstr(code)));
     }
-    // SQLite would open it for reading alone, and every commit would fail.
-    if (sqlite3_db_readonly(connection, "main") == 1) ThrowReadOnly(file);
+    // SQLite would open it for reading alone, or read it and refuse every commit, at any step from here on.
+    try {
+        Prove(file, schema);
+    } catch (const Error& error) {
+        if (error.code != SQLITE_READONLY && error.code != SQLITE_CANTOPEN) throw;
+        ThrowRefused(file, error);
+    }
+}
+
+void Database::Prove(const fs::path& file, const std::string& schema) {
+    sqlite3& connection = *connection_;
+    if (sqlite3_db_readonly(&connection, "main") == 1) throw Error(SQLITE_READONLY, "opened for reading alone");
 
     // Until the file has proved sound, closing it must not write to it.
-    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_db_config(&connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckIntegrity(file);
     CheckSchema(file, schema);
     // A journal that cannot be written, such as one that another user's run left behind, lets SQLite read the file
     // and refuse every commit; so does a header that forbids writing, which only a write finds.
-    if (const Error probe = ProbeWrite(*connection, file); probe.code != SQLITE_OK) {
-        if (probe.code != SQLITE_READONLY) throw probe;
-        ThrowReadOnly(file);
-    }
-    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (const Error probe = ProbeWrite(connection, file); probe.code != SQLITE_OK) throw probe;
+    sqlite3_db_config(&connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     // A file in the older mode, such as a new one, first needs its write-ahead log here.
-    try {
-        RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;" + schema);
-    } catch (const Error& error) {
-        if (error.code == SQLITE_READONLY) ThrowReadOnly(file);
-        throw;
-    }
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;" + schema);
 }
 
 // A pipe in a journal's place would hold SQLite up for ever, a folder or a socket would be read as no journal and
@@ -280,13 +295,15 @@ void Database::CheckIntegrity(const fs::path& file) {
     }
 }
 
-// What the system refuses is named and left as it is; a file that refuses writes while the system allows them forbids
-// them itself.
-void Database::ThrowReadOnly(const fs::path& file) {
+// What the system refuses is named and left as it is, and so is a refusal whose cause cannot be seen any more (SQLite
+// itself makes an empty journal of the user's writable again). Only a header that forbids writing is damage.
+void Database::ThrowRefused(const fs::path& file, const Error& cause) {
     connection_.reset();
-    if (const fs::path refused = RefusedPart(file); !refused.empty())
-        throw Error(SQLITE_READONLY, "cannot write to " + refused.string() + ": it is read-only");
-    throw Error(SQLITE_CORRUPT, file.string() + " is damaged: it can be read, but refuses every write");
+    const fs::path refused = RefusedPart(file);
+    if (!refused.empty()) throw Error(SQLITE_READONLY, "cannot write to " + refused.string() + ": it is read-only");
+    if (cause.code != SQLITE_READONLY) throw cause;
+    if (ForbidsWriting(file)) throw Error(SQLITE_CORRUPT, file.string() + " is damaged: its header forbids writing");
+    throw Error(SQLITE_READONLY, "cannot write to " + file.string() + ": it is read-only");
 }
 
 // Reads would go well in a file whose tables differ from the game's, but its writes could fail at every commit: a

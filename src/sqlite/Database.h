@@ -51,11 +51,13 @@ private:
     };
 
     void Open(const std::filesystem::path& file, const std::string& schema);
+    /// Holds the opened file against the schema and proves that it takes a write.
+    void Prove(const std::filesystem::path& file, const std::string& schema);
     void CheckJournals(const std::filesystem::path& file);
     void CheckIntegrity(const std::filesystem::path& file);
     void CheckSchema(const std::filesystem::path& file, const std::string& schema) const;
-    /// For a file that SQLite can read and not write.
-    [[noreturn]] void ThrowReadOnly(const std::filesystem::path& file);
+    /// For a file that SQLite opened and then refused to write, or to give a journal.
+    [[noreturn]] void ThrowRefused(const std::filesystem::path& file, const Error& cause);
     void RunScript(const std::string& sql);
 
     std::unique_ptr<sqlite3, Closer> connection_;

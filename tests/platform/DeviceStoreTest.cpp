@@ -446,8 +446,8 @@ TEST_F(DeviceStoreTest, AStoreMadeOtherwiseThanTheGamesIsSetAsideAndOneOnlyLaidO
 TEST_F(DeviceStoreTest, AStoreThatRefusesWritesOfItselfIsSetAsideAndTheNextSessionIsKept) {
     const std::string trigger = "CREATE TRIGGER x BEFORE INSERT ON store BEGIN SELECT RAISE(ABORT, 'no'); END";
     const std::vector<std::tuple<std::string, std::function<void()>, std::string>> spoils = {
-        {"write version 3", [&] { SetByte(file, 18, 3); }, "refuses every write"},
-        {"write version 255", [&] { SetByte(file, 18, '\xff'); }, "refuses every write"},
+        {"write version 3", [&] { SetByte(file, 18, 3); }, "header forbids writing"},
+        {"write version 255", [&] { SetByte(file, 18, '\xff'); }, "header forbids writing"},
         {"read version 3", [&] { SetByte(file, 19, 3); }, "not a database"},
         {"read version 255", [&] { SetByte(file, 19, '\xff'); }, "not a database"},
         {"schema format 5", [&] { SetByte(file, 47, 5); }, "unsupported file format"},
@@ -581,8 +581,8 @@ TEST_F(DeviceStoreTest, AStoreThatCannotBeWrittenIsRefusedAndLeftAsItIs) {
 }
 
 // After a clean end, or before the first start, there is no journal, and one that stands there empty may be made
-// immutable all the same.
-TEST_F(DeviceStoreTest, AnImmutableJournalOfAStoreClosedAsTheGameClosesItOrOfNoneYetIsNamed) {
+// immutable all the same; or the folder may be, so that none can be made.
+TEST_F(DeviceStoreTest, AnImmutableJournalOrFolderOfAStoreClosedAsTheGameClosesItOrOfNoneYetIsNamed) {
     for (const bool isNew : {true, false}) {
         if (!isNew) SaveWave(10);
         for (const char* suffix : {"-wal", "-shm"}) {
@@ -598,6 +598,14 @@ TEST_F(DeviceStoreTest, AnImmutableJournalOfAStoreClosedAsTheGameClosesItOrOfNon
             }
             fs::remove(journal);
         }
+    }
+    // Nor can a journal be made in a folder that is immutable.
+    {
+        const ImmutableFiles frozen({folder.Path()});
+        EXPECT_THAT([&] { DeviceStore store(file); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        AllOf(HasSubstr("cannot write to " + folder.Path().string() + ": it is read-only"),
+                              testing::Not(HasSubstr("store.sqlite")))));
     }
     PlayOnTo(12);
 }
