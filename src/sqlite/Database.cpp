@@ -152,7 +152,8 @@ fs::path RefusedPart(const fs::path& file) {
 }
 
 /// Whether the file's header says that it may be read and not written: SQLite writes no file whose write version is
-/// above 2. Where its write-ahead log holds the first page, SQLite goes by that one.
+/// above 2. Only the file's own header is read; where the write-ahead log holds a newer first page, SQLite goes by that
+/// one, and a refusal that this cannot explain stays a refusal.
 bool ForbidsWriting(const fs::path& file) {
     constexpr std::string_view kMagic("SQLite format 3\0", 16);
     constexpr std::size_t kWriteVersion = 18;
