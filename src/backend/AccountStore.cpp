@@ -35,6 +35,9 @@ AccountStore::AccountStore(const std::filesystem::path& file) : database_(file, 
     if (const auto& kept = database_.DamagedFile(); !kept.empty())
         engine::Log::Error("the backend's accounts were damaged and have been kept as " + kept.string() + " (" +
                            database_.Damage() + ")");
+    for (const auto& journal : database_.StrayJournals())
+        engine::Log::Error("a journal of the backend's accounts was no file and has been moved to " + journal.string() +
+                           "; the accounts are kept");
 }
 
 std::optional<Account> AccountStore::Find(const std::string& user) {

@@ -257,21 +257,38 @@ TEST_F(BackendTest, AStoreMadeOtherwiseIsSetAsideAndOneThatCannotBeWrittenIsRefu
         {"ALTER TABLE saves RENAME TO kept", "CREATE VIEW saves AS SELECT * FROM kept"},
         {"CREATE TABLE copy (user TEXT, key TEXT, version INTEGER, value TEXT, extra TEXT NOT NULL)",
          "INSERT INTO copy SELECT *, 'x' FROM saves", "DROP TABLE saves", "ALTER TABLE copy RENAME TO saves"},
+        // Named as SQLite names its own, as only a tool that writes the schema by hand can.
+        {"CREATE TRIGGER x BEFORE INSERT ON saves BEGIN SELECT RAISE(ABORT, 'no'); END", "PRAGMA writable_schema = ON",
+         "UPDATE sqlite_schema SET name = 'sqlite_x', sql = replace(sql, ' x ', ' sqlite_x ') WHERE name = 'x'"},
+        {"ANALYZE"},
     };
+    // A header that forbids writing, or a schema format that SQLite does not know.
+    const std::vector<std::pair<std::streamoff, char>> headers = {{18, 3}, {18, '\xff'}, {47, 5}};
     const fs::path file = folder.Path() / "backend.sqlite";
-    for (const auto& shape : shapes) {
+    const auto restartAfter = [&](const std::function<void()>& spoil, const std::string& what) {
+        SCOPED_TRACE(what);
         Call("auth/register");
         EXPECT_EQ(Call("user/update_save_data", Body({Part("User", 5, "user")})), kNone);
         services.reset();
-        {
-            sqlite::Database backend(file, "");
-            for (const std::string& statement : shape) backend.Run(statement);
-        }
+        spoil();
         Restart();
-        EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(HasSubstr("have been kept as"))) << shape.front();
-        EXPECT_EQ(Call("auth/signin"), kUnknownUser) << shape.front();
-        EXPECT_EQ(Call("auth/register"), kNone) << shape.front();
-        EXPECT_EQ(Call("user/update_save_data", Body({Part("User", 1, "again")})), kNone) << shape.front();
+        EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(HasSubstr("have been kept as")));
+        EXPECT_EQ(Call("auth/signin"), kUnknownUser);
+        EXPECT_EQ(Call("auth/register"), kNone);
+        EXPECT_EQ(Call("user/update_save_data", Body({Part("User", 1, "again")})), kNone);
+        EXPECT_EQ(Sync({Part("User", 0)}), Json::array({Part("User", 1, "again")}));
+    };
+    for (const auto& shape : shapes) {
+        restartAfter(
+            [&] {
+                sqlite::Database backend(file, "");
+                for (const std::string& statement : shape) backend.Run(statement);
+            },
+            shape.front());
+    }
+    for (const auto& [at, value] : headers) {
+        restartAfter([&] { std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).seekp(at).put(value); },
+                     "header byte " + std::to_string(at));
     }
 
     services.reset();

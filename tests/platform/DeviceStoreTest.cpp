@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,7 +38,44 @@ class DeviceStoreTest : public testing::Test {
 protected:
     TempFolder folder;
     fs::path file = folder.Path() / "store.sqlite";
+
+    /// A store closed as the game closes it, so that its header is in the file itself.
+    void SaveWave(int wave) {
+        DeviceStore store(file);
+        store.SetInt("wave", wave);
+        store.Commit();
+        ASSERT_TRUE(store.WaitForDisk());
+    }
+    /// Another session on the store: whatever it was told at the start, its play must reach the next.
+    void PlayOnTo(int wave) {
+        {
+            DeviceStore store(file);
+            store.SetInt("wave", wave);
+            store.Commit();
+            EXPECT_TRUE(store.WaitForDisk());
+        }
+        const DeviceStore next(file);
+        EXPECT_TRUE(next.DamagedFile().empty());
+        EXPECT_EQ(next.GetInt("wave"), wave);
+    }
 };
+
+/// Changes one byte of the file's header.
+void SetByte(const fs::path& file, std::streamoff at, char value) {
+    std::fstream(file, std::ios::binary | std::ios::in | std::ios::out).seekp(at).put(value);
+}
+
+/// Gives an entry that `create` makes a name of the kind that SQLite keeps for itself, as only a tool that writes the
+/// schema by hand can.
+void MakeEntryNamedLikeSQLites(const fs::path& file, const std::string& create, const std::string& name) {
+    sqlite::Database tool(file, "");
+    tool.Run(create);
+    tool.Run("PRAGMA writable_schema = ON");
+    tool.Run(
+        "UPDATE sqlite_schema SET sql = replace(sql, ?1, 'sqlite_' || ?1), "
+        "tbl_name = IIF(tbl_name = ?1, 'sqlite_' || ?1, tbl_name), name = 'sqlite_' || name WHERE name = ?1",
+        name);
+}
 
 TEST_F(DeviceStoreTest, ReadsItsOwnWritesAtOnceAndKeepsOnlyCommittedOnes) {
     const std::string awkward("a\0'; DROP TABLE store; --\xff", 26);
@@ -401,6 +441,119 @@ TEST_F(DeviceStoreTest, AStoreMadeOtherwiseThanTheGamesIsSetAsideAndOneOnlyLaidO
     EXPECT_EQ(store.GetString("kept"), "1");
 }
 
+// Each of these reads like the game's store and refuses every commit of its own accord, or cannot be read at all. It is
+// set aside as any damage is, and the next session's play is kept.
+TEST_F(DeviceStoreTest, AStoreThatRefusesWritesOfItselfIsSetAsideAndTheNextSessionIsKept) {
+    const std::string trigger = "CREATE TRIGGER x BEFORE INSERT ON store BEGIN SELECT RAISE(ABORT, 'no'); END";
+    const std::vector<std::tuple<std::string, std::function<void()>, std::string>> spoils = {
+        {"write version 3", [&] { SetByte(file, 18, 3); }, "header forbids writing"},
+        {"write version 255", [&] { SetByte(file, 18, '\xff'); }, "header forbids writing"},
+        {"read version 3", [&] { SetByte(file, 19, 3); }, "not a database"},
+        {"read version 255", [&] { SetByte(file, 19, '\xff'); }, "not a database"},
+        {"schema format 5", [&] { SetByte(file, 47, 5); }, "unsupported file format"},
+        {"schema format 255", [&] { SetByte(file, 47, '\xff'); }, "unsupported file format"},
+        {"a trigger named like SQLite's", [&] { MakeEntryNamedLikeSQLites(file, trigger, "x"); },
+         "holds the trigger sqlite_x"},
+        {"a table named like SQLite's", [&] { MakeEntryNamedLikeSQLites(file, "CREATE TABLE x (y)", "x"); },
+         "holds the table sqlite_x"},
+        {"an index named like SQLite's",
+         [&] { MakeEntryNamedLikeSQLites(file, "CREATE UNIQUE INDEX x ON store (value)", "x"); },
+         "holds the index sqlite_x"},
+        {"a view named like SQLite's", [&] { MakeEntryNamedLikeSQLites(file, "CREATE VIEW x AS SELECT 1", "x"); },
+         "holds the view sqlite_x"},
+        {"the numbering that only AUTOINCREMENT makes",
+         [&] { MakeEntryNamedLikeSQLites(file, "CREATE TABLE sequence (name, seq)", "sequence"); },
+         "holds the table sqlite_sequence"},
+        {"the statistics that ANALYZE makes", [&] { sqlite::Database(file, "").Run("ANALYZE"); },
+         "holds the table sqlite_stat1"},
+        {"a single byte, which SQLite would take for an empty file", [&] { fs::resize_file(file, 1); },
+         "holds a single byte"},
+    };
+    for (const auto& [spoil, make, cause] : spoils) {
+        SCOPED_TRACE(spoil);
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry);
+        SaveWave(10);
+        make();
+        const std::string bytes = Contents(file);
+        {
+            const DeviceStore store(file);
+            EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(AllOf(HasSubstr("store.sqlite was damaged"),
+                                                                     HasSubstr(file.string()), HasSubstr(cause))));
+            EXPECT_FALSE(store.HasKey("wave"));
+            EXPECT_TRUE(Contents(store.DamagedFile()) == bytes);
+        }
+        PlayOnTo(12);
+    }
+}
+
+// Nothing that is no file can hold a commit, so the journal alone is moved aside and the save stays. A pipe as the old
+// mode's journal held SQLite up for ever.
+TEST_F(DeviceStoreTest, AJournalThatIsNoFileIsMovedAsideAndTheSaveAndTheNextSessionAreKept) {
+    const auto pipe = [](const fs::path& place) { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); };
+    const auto socket = [](const fs::path& place) {
+        sockaddr_un address{.sun_family = AF_UNIX};
+        place.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        close(listener);
+    };
+    const auto folderIn = [](const fs::path& place) {
+        fs::create_directory(place);
+        std::ofstream(place / "inside") << "kept";
+    };
+    const std::vector<std::tuple<std::string, std::function<void(const fs::path&)>, fs::file_type>> strays = {
+        {"-wal", pipe, fs::file_type::fifo},          {"-shm", pipe, fs::file_type::fifo},
+        {"-wal", folderIn, fs::file_type::directory}, {"-shm", folderIn, fs::file_type::directory},
+        {"-wal", socket, fs::file_type::socket},      {"-journal", folderIn, fs::file_type::directory},
+        {"-journal", pipe, fs::file_type::fifo},
+    };
+    for (const auto& [suffix, make, type] : strays) {
+        SCOPED_TRACE(suffix + " as " + std::to_string(static_cast<int>(type)));
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+        SaveWave(10);
+        const fs::path journal = fs::path(file) += suffix, movedTo = fs::path(journal) += ".damaged-1";
+        make(journal);
+        {
+            const DeviceStore store(file);
+            EXPECT_THAT(engine::Log::TakeErrors(),
+                        ElementsAre(AllOf(HasSubstr("was no file"), HasSubstr(movedTo.string()))));
+            EXPECT_TRUE(store.DamagedFile().empty());
+            EXPECT_EQ(store.GetInt("wave"), 10);
+        }
+        EXPECT_EQ(fs::symlink_status(movedTo).type(), type);
+        if (type == fs::file_type::directory) EXPECT_EQ(Contents(movedTo / "inside"), "kept");
+        PlayOnTo(12);
+    }
+}
+
+// A link in a journal's place leads to something that is not the store's own; the refusal names it, and leaves it.
+TEST_F(DeviceStoreTest, AJournalThatIsALinkIsRefusedNamingIt) {
+    const fs::path elsewhere = folder.Path() / "elsewhere";
+    const std::vector<std::pair<fs::path, std::string>> links = {
+        {folder.Path() / "gone/journal", ", which leads nowhere"},
+        {"/dev/null", ": it is a link to a device, not a file"},
+        {folder.Path(), ": it is a link to a folder, not a file"},
+        {elsewhere, ", and a journal must be a file of its own"},
+    };
+    std::ofstream(elsewhere) << "";
+    SaveWave(10);
+    const std::string bytes = Contents(file);
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const fs::path journal = fs::path(file) += suffix;
+        for (const auto& [target, cause] : links) {
+            fs::create_symlink(target, journal);
+            EXPECT_THAT([&] { DeviceStore store(file); },
+                        testing::ThrowsMessage<std::runtime_error>(
+                            AllOf(HasSubstr("cannot open " + journal.string() + ":"), HasSubstr(cause))))
+                << target;
+            EXPECT_EQ(fs::read_symlink(journal), target);
+            fs::remove(journal);
+        }
+    }
+    EXPECT_TRUE(Contents(file) == bytes);
+    EXPECT_EQ(DeviceStore(file).GetInt("wave"), 10);
+}
+
 // A read-only journal is what another user's run leaves behind when it is killed.
 TEST_F(DeviceStoreTest, AStoreThatCannotBeWrittenIsRefusedAndLeftAsItIs) {
     const pid_t run = fork();
@@ -425,6 +578,36 @@ TEST_F(DeviceStoreTest, AStoreThatCannotBeWrittenIsRefusedAndLeftAsItIs) {
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 3) << "nothing is made beside it";
     EXPECT_EQ(DeviceStore(file).GetInt("kept"), 1);
+}
+
+// After a clean end, or before the first start, there is no journal, and one that stands there empty may be made
+// immutable all the same; or the folder may be, so that none can be made.
+TEST_F(DeviceStoreTest, AnImmutableJournalOrFolderOfAStoreClosedAsTheGameClosesItOrOfNoneYetIsNamed) {
+    for (const bool isNew : {true, false}) {
+        if (!isNew) SaveWave(10);
+        for (const char* suffix : {"-wal", "-shm"}) {
+            const fs::path journal = fs::path(file) += suffix;
+            std::ofstream{journal};
+            {
+                const ImmutableFiles frozen({journal});
+                if (!frozen.Holds()) GTEST_SKIP() << "this system cannot make files immutable";
+                EXPECT_THAT([&] { DeviceStore store(file); },
+                            testing::ThrowsMessage<std::runtime_error>(
+                                HasSubstr("cannot write to " + journal.string() + ": it is read-only")))
+                    << (isNew ? "no store yet" : "a store");
+            }
+            fs::remove(journal);
+        }
+    }
+    // Nor can a journal be made in a folder that is immutable.
+    {
+        const ImmutableFiles frozen({folder.Path()});
+        EXPECT_THAT([&] { DeviceStore store(file); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        AllOf(HasSubstr("cannot write to " + folder.Path().string() + ": it is read-only"),
+                              testing::Not(HasSubstr("store.sqlite")))));
+    }
+    PlayOnTo(12);
 }
 
 // SQLite says "full" only of a write that found no room, which is so even where the file system claims room to spare:

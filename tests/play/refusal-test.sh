@@ -33,6 +33,21 @@ refuses "store.sqlite: it is a link to $scratch/nowhere/store.sqlite, which lead
 ln -s round "$scratch/loop/store.sqlite"
 ln -s store.sqlite "$scratch/loop/round"
 refuses "store.sqlite: it is a link to round, which leads round in a loop" "$1" --data-dir "$scratch/loop"
+# A link in a journal's place is named, and not the store beside it.
+mkdir -p "$scratch/journal"
+ln -s /dev/null "$scratch/journal/store.sqlite-wal"
+refuses "store.sqlite-wal: it is a link to a device, not a file" "$1" --data-dir "$scratch/journal"
+rm "$scratch/journal/store.sqlite-wal"
+ln -s "$scratch/nowhere/journal" "$scratch/journal/services.sqlite-shm"
+refuses "services.sqlite-shm: it is a link to $scratch/nowhere/journal, which leads nowhere" \
+    "$1" --data-dir "$scratch/journal"
+rm "$scratch/journal/services.sqlite-shm"
+# So is a journal that the system lets nobody write, where it can be made so.
+touch "$scratch/journal/services.sqlite-wal"
+if chattr +i "$scratch/journal/services.sqlite-wal" 2>/dev/null; then
+    trap 'chattr -i "$scratch/journal/services.sqlite-wal"; rm -rf "$scratch"' EXIT
+    refuses "services.sqlite-wal: it is read-only" "$1" --data-dir "$scratch/journal"
+fi
 # The refusal is shown in a window too; one that cannot open must not hold up the line, and says why on the next.
 if said=$(DISPLAY=:97 timeout 30 "$1" --data-dir "$scratch/folder" 2>&1); then
     echo "started in spite of the folder" >&2

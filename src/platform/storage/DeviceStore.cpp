@@ -26,6 +26,9 @@ DeviceStore::DeviceStore(const std::filesystem::path& file) {
         engine::Log::Error(file.filename().string() + " was damaged and has been kept as " + damagedFile_.string() +
                            " (" + database->Damage() + ")");
     }
+    for (const auto& journal : database->StrayJournals())
+        engine::Log::Error("a journal of " + file.filename().string() + " was no file and has been moved to " +
+                           journal.string() + "; the store is kept");
     for (auto row = database->Query("SELECT key, value FROM store"); row.Next();) values_[row.Text(0)] = row.Text(1);
     writer_ = std::make_unique<StoreWriter>(std::move(database));
 }
