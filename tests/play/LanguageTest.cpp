@@ -251,11 +251,13 @@ TEST_P(LanguageTest, TheLongestMessagesFit) {
     const std::vector<std::pair<std::string, std::string>> messages = {
         {"popup_server_request_time_out", ""},
         {"popup_save_damaged", ""},
+        {"popup_save_damaged_lost", "popup_save_damaged"},
         {"popup_save_failed", ""},
         {"popup_save_refused", "popup_save_failed"},
         {"popup_fb_already_linked", ""},
         {"popup_ads_loading", ""},
         {"popup_save_other_owner", ""},
+        {"popup_save_other_owner_guest", "popup_save_other_owner"},
         {"popup_sign_in_reset", ""},
         {"popup_account_copy_unreadable", ""},
     };

@@ -10,6 +10,7 @@
 #include "game/data/Metadata.h"
 #include "game/player/PlayerPrefsKey.h"
 #include "game/player/StartingBoard.h"
+#include "platform/Services.h"
 #include "platform/storage/DeviceStore.h"
 
 namespace game {
@@ -20,6 +21,10 @@ std::vector<ServerSaveType> AllSaveTypes() {
     std::vector<ServerSaveType> types;
     for (const auto& [type, name] : kEnumNames<ServerSaveType>) types.push_back(type);
     return types;
+}
+
+const platform::IdentityService& Identity() {
+    return platform::Services::Current().Identity();
 }
 
 }  // namespace
@@ -143,24 +148,35 @@ bool InfoManager::IsSaveOf(const std::string& userId) const {
 
 void InfoManager::ClaimSave(const std::string& userId) {
     platform::DeviceStore& store = platform::DeviceStore::Current();
-    if (!userId.empty() && !store.HasKey(PlayerPrefsKey::SaveOwner)) store.SetString(PlayerPrefsKey::SaveOwner, userId);
+    if (userId.empty() || store.HasKey(PlayerPrefsKey::SaveOwner)) return;
+    store.SetString(PlayerPrefsKey::SaveOwner, userId);
+    store.SetString(PlayerPrefsKey::SaveOwnerRecords, Identity().RecordsId());
 }
 
-bool InfoManager::ForgetSaveOwner() {
+// A mark from before the records had names is trusted while the records know its user.
+bool InfoManager::ForgetLostSaveOwner() {
     platform::DeviceStore& store = platform::DeviceStore::Current();
-    if (!store.HasKey(PlayerPrefsKey::SaveOwner)) return false;
+    const auto owner = store.Find(PlayerPrefsKey::SaveOwner);
+    if (!owner) return false;
+    const auto records = store.Find(PlayerPrefsKey::SaveOwnerRecords);
+    if (records ? *records == Identity().RecordsId() : Identity().FindUser(*owner).has_value()) return false;
     store.DeleteKey(PlayerPrefsKey::SaveOwner);
+    store.DeleteKey(PlayerPrefsKey::SaveOwnerRecords);
     return true;
 }
 
 void InfoManager::SetSaveAside() {
     platform::DeviceStore& store = platform::DeviceStore::Current();
-    std::vector<std::string> keys = {PlayerPrefsKey::SaveOwner, DataVersion->Key()};
+    std::vector<std::string> keys = {PlayerPrefsKey::SaveOwner, PlayerPrefsKey::SaveOwnerRecords, DataVersion->Key()};
     for (const ServerSaveType type : ServerSaveTypeAllList) keys.push_back(GetPart(type)->Key());
     for (const std::string& key : keys) {
         if (const auto text = store.Find(key)) store.SetString(key + PlayerPrefsKey::OtherOwnerSuffix, *text);
     }
+    // An unmarked save is the remembered user's, which the way back to it depends on.
+    if (!store.HasKey(PlayerPrefsKey::SaveOwner) && !m_rememberedUser.empty())
+        store.SetString(std::string(PlayerPrefsKey::SaveOwner) + PlayerPrefsKey::OtherOwnerSuffix, m_rememberedUser);
     store.DeleteKey(PlayerPrefsKey::SaveOwner);
+    store.DeleteKey(PlayerPrefsKey::SaveOwnerRecords);
     // The fresh save is nobody's until the sign-in claims it.
     m_rememberedUser.clear();
     for (const ServerSaveType type : ServerSaveTypeAllList) StartPart(type);

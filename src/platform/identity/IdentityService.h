@@ -28,9 +28,14 @@ public:
 
     /// The signed-in user, remembered from run to run.
     std::optional<IdentityUser> CurrentUser() const;
-    /// Whether the records were damaged at this start and set aside, so that every user known before is forgotten
-    /// and nobody can sign in as one again.
-    bool ForgotEveryUser() const;
+    /// Names these records, apart from every other set of records: one made afresh, because the file was missing,
+    /// empty or damaged, has a new name. What was claimed for a user under records of another name is nobody's
+    /// whom these know.
+    const std::string& RecordsId() const { return recordsId_; }
+    /// The user as these records know it, if anyone can still sign in as it or it is signed in.
+    std::optional<IdentityUser> FindUser(const std::string& userId) const;
+    /// Whether anyone known to these records can sign in again: the guest, or the owner of a provider's credential.
+    bool RemembersAnyone() const;
     /// Signs in the remembered guest, or a new one.
     void SignInAnonymously(UserCallback done);
     /// Signs in the credential's owner, or a new user who then owns it.
@@ -64,6 +69,7 @@ private:
     void Refuse(std::string error, UserCallback done);
 
     DeviceStore& records_;
+    std::string recordsId_;
     const TokenSigner& signer_;
     const AccountChooser& chooser_;
 };

@@ -164,5 +164,35 @@ TEST_F(FullDiskTest, AStartOnAFullDiskSaysWhyItFailsAndHarmsNothing) {
     EXPECT_EQ(Items(), kSaved);
 }
 
+// The refused start may have set the damaged records aside and left an empty file in their place, which the next start
+// takes for records made afresh: nobody can sign in as the save's owner either way, so the cafe goes to the next user.
+TEST_F(FullDiskTest, AStartOnAFullDiskAfterTheRecordsWereDamagedCostsNoCafe) {
+    Player().UserData->userDataItem->Gold = 4321;
+    Player().SaveAllLocalData();
+    Settle();
+    const auto spoilRecords = [&] {
+        std::ofstream(options_.dataFolder / "services.sqlite", std::ios::trunc) << std::string(9000, '?');
+        for (const char* journal : {"services.sqlite-wal", "services.sqlite-shm"})
+            fs::remove(options_.dataFolder / journal);
+    };
+    EXPECT_THROW(Play().KillAndRestart({}, [&] { spoilRecords(), disk_.emplace(); }), std::runtime_error);
+    FreeDisk();
+    // On a file system of its own, the refused start gets as far as a full phone does.
+    if (FullDisk::SmallDisk()) {
+        EXPECT_TRUE(fs::exists(options_.dataFolder / "services.sqlite.damaged-1"));
+        EXPECT_EQ(fs::file_size(options_.dataFolder / "services.sqlite"), 0);
+    }
+    Play().KillAndRestart();
+    ASSERT_TRUE(
+        Play().WaitUntil([&] { return Play().Shows(Localization::Get("popup_sign_in_reset_title", false)); }, 10))
+        << Play().DescribeUi();
+    Play().TapText(Localization::Get("button_confirm"));
+    EnterGame(Play());
+    EXPECT_FALSE(Play().Shows(Localization::Get("popup_save_other_owner_title")));
+    EXPECT_EQ(Items(), kSaved);
+    EXPECT_EQ(Player().UserData->userDataItem->Gold, 4321);
+    Log::TakeErrors();
+}
+
 }  // namespace
 }  // namespace game

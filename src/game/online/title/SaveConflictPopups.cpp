@@ -1,13 +1,28 @@
 #include "game/online/title/SaveConflictPopups.h"
 
+#include "game/player/PlayerPrefsKey.h"
 #include "game/ui/CommonUIHelper.h"
+#include "platform/Services.h"
 
 namespace game {
 
+namespace {
+
+/// Whether the cafe that was set aside is that of a guest, who has no account to sign in with.
+bool IsSetAsideCafeAGuests() {
+    const auto owner = platform::DeviceStore::Current().Find(std::string(PlayerPrefsKey::SaveOwner) +
+                                                             PlayerPrefsKey::OtherOwnerSuffix);
+    const auto user = owner ? platform::Services::Current().Identity().FindUser(*owner) : std::nullopt;
+    return user && user->providers.empty();
+}
+
+}  // namespace
+
 void OpenSaveSetAsidePopup(Action onConfirm) {
-    CommonUIHelper::Instance()->OpenCommonPopup(CommonPopupType::OneButton, "popup_save_other_owner_title",
-                                                "popup_save_other_owner_desc", "button_confirm", "", false,
-                                                std::move(onConfirm));
+    CommonUIHelper::Instance()->OpenCommonPopup(
+        CommonPopupType::OneButton, "popup_save_other_owner_title",
+        IsSetAsideCafeAGuests() ? "popup_save_other_owner_guest_desc" : "popup_save_other_owner_desc", "button_confirm",
+        "", false, std::move(onConfirm));
 }
 
 void OpenSignInResetPopup(Action onConfirm) {
