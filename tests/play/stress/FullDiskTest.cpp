@@ -27,11 +27,13 @@ public:
         return Localization::Get(SmallDisk() ? "popup_save_failed_desc" : "popup_save_refused_desc", false);
     }
 
-    FullDisk() {
+    /// On a file system of the test's own, `spare` bytes are left free, for a disk that fills part of the way in.
+    explicit FullDisk(std::uintmax_t spare = 0) {
         getrlimit(RLIMIT_FSIZE, &limit_);
         if (SmallDisk()) {
             for (std::ofstream ballast(Ballast()); ballast << std::string(512, 'x') << std::flush;) {
             }
+            fs::resize_file(Ballast(), fs::file_size(Ballast()) - std::min(spare, fs::file_size(Ballast())));
             return;
         }
         const rlimit nothing{0, limit_.rlim_max};
@@ -175,13 +177,12 @@ TEST_F(FullDiskTest, AStartOnAFullDiskAfterTheRecordsWereDamagedCostsNoCafe) {
         for (const char* journal : {"services.sqlite-wal", "services.sqlite-shm"})
             fs::remove(options_.dataFolder / journal);
     };
-    EXPECT_THROW(Play().KillAndRestart({}, [&] { spoilRecords(), disk_.emplace(); }), std::runtime_error);
+    // Room for the save's opening, and not for the records made afresh.
+    constexpr std::uintmax_t kSpare = 48 << 10;
+    EXPECT_THROW(Play().KillAndRestart({}, [&] { spoilRecords(), disk_.emplace(kSpare); }), std::runtime_error);
     FreeDisk();
-    // On a file system of its own, the refused start gets as far as a full phone does.
-    if (FullDisk::SmallDisk()) {
-        EXPECT_TRUE(fs::exists(options_.dataFolder / "services.sqlite.damaged-1"));
-        EXPECT_EQ(fs::file_size(options_.dataFolder / "services.sqlite"), 0);
-    }
+    // On a file system of its own, the refused start gets as far as setting the records aside.
+    if (FullDisk::SmallDisk()) EXPECT_TRUE(fs::exists(options_.dataFolder / "services.sqlite.damaged-1"));
     Play().KillAndRestart();
     ASSERT_TRUE(
         Play().WaitUntil([&] { return Play().Shows(Localization::Get("popup_sign_in_reset_title", false)); }, 10))
