@@ -262,8 +262,10 @@ TEST_P(LanguageTest, TheLongestMessagesFit) {
         {"popup_account_copy_unreadable", ""},
     };
     for (const auto& [key, title] : messages) {
+        // A damaged save names the file that it was kept as below the text.
+        const std::string footer = key.starts_with("popup_save_damaged") ? "store.sqlite.damaged-1" : "";
         Popups().OpenCommonPopup(CommonPopupType::OneButton, (title.empty() ? key : title) + "_title", key + "_desc",
-                                 "button_confirm", "", true);
+                                 "button_confirm", "", true, {}, {}, {}, footer);
         Look(key);
         Close("Common_Popup");
     }
