@@ -258,6 +258,7 @@ TEST_P(LanguageTest, TheLongestMessagesFit) {
         {"popup_ads_loading", ""},
         {"popup_save_other_owner", ""},
         {"popup_save_other_owner_guest", "popup_save_other_owner"},
+        {"popup_save_other_owner_unknown", "popup_save_other_owner"},
         {"popup_sign_in_reset", ""},
         {"popup_account_copy_unreadable", ""},
     };

@@ -148,26 +148,21 @@ bool InfoManager::IsSaveOf(const std::string& userId) const {
 
 void InfoManager::ClaimSave(const std::string& userId) {
     platform::DeviceStore& store = platform::DeviceStore::Current();
-    if (userId.empty() || store.HasKey(PlayerPrefsKey::SaveOwner)) return;
-    store.SetString(PlayerPrefsKey::SaveOwner, userId);
-    store.SetString(PlayerPrefsKey::SaveOwnerRecords, Identity().RecordsId());
+    if (!userId.empty() && !store.HasKey(PlayerPrefsKey::SaveOwner)) store.SetString(PlayerPrefsKey::SaveOwner, userId);
 }
 
-// A mark from before the records had names is trusted while the records know its user.
+// Records that know other users but not the owner are intact records of other users, whose save this is not.
 bool InfoManager::ForgetLostSaveOwner() {
     platform::DeviceStore& store = platform::DeviceStore::Current();
     const auto owner = store.Find(PlayerPrefsKey::SaveOwner);
-    if (!owner) return false;
-    const auto records = store.Find(PlayerPrefsKey::SaveOwnerRecords);
-    if (records ? *records == Identity().RecordsId() : Identity().FindUser(*owner).has_value()) return false;
+    if (!owner || Identity().FindUser(*owner) || Identity().RemembersAnyone()) return false;
     store.DeleteKey(PlayerPrefsKey::SaveOwner);
-    store.DeleteKey(PlayerPrefsKey::SaveOwnerRecords);
     return true;
 }
 
 void InfoManager::SetSaveAside() {
     platform::DeviceStore& store = platform::DeviceStore::Current();
-    std::vector<std::string> keys = {PlayerPrefsKey::SaveOwner, PlayerPrefsKey::SaveOwnerRecords, DataVersion->Key()};
+    std::vector<std::string> keys = {PlayerPrefsKey::SaveOwner, DataVersion->Key()};
     for (const ServerSaveType type : ServerSaveTypeAllList) keys.push_back(GetPart(type)->Key());
     for (const std::string& key : keys) {
         if (const auto text = store.Find(key)) store.SetString(key + PlayerPrefsKey::OtherOwnerSuffix, *text);
@@ -176,7 +171,6 @@ void InfoManager::SetSaveAside() {
     if (!store.HasKey(PlayerPrefsKey::SaveOwner) && !m_rememberedUser.empty())
         store.SetString(std::string(PlayerPrefsKey::SaveOwner) + PlayerPrefsKey::OtherOwnerSuffix, m_rememberedUser);
     store.DeleteKey(PlayerPrefsKey::SaveOwner);
-    store.DeleteKey(PlayerPrefsKey::SaveOwnerRecords);
     // The fresh save is nobody's until the sign-in claims it.
     m_rememberedUser.clear();
     for (const ServerSaveType type : ServerSaveTypeAllList) StartPart(type);

@@ -66,14 +66,14 @@ public:
     bool IsSaveOf(const std::string& userId) const;
     /// The user whom this device remembered as signed in at start-up; empty for nobody.
     void SetRememberedUser(const std::string& userId) { m_rememberedUser = userId; }
-    /// Marks an unclaimed save as this user's under the device's records of the sign-ins, in the same commit as the
-    /// parts.
+    /// Marks an unclaimed save as this user's, in the same commit as the parts.
     void ClaimSave(const std::string& userId);
-    /// For a save whose owner nobody can sign in as, because the records that it was claimed under are gone (missing,
-    /// empty or damaged, now or at an earlier start): the save loses its mark and goes, as one written before saves
-    /// were marked, to the first user who signs in. Returns whether it had such a mark. Each start decides it from
-    /// both files anew, so a kill before the mark's removal lands changes nothing. Needs only the device's stores, so
-    /// the title calls it before the player is loaded.
+    /// For a save whose owner nobody can sign in as, because the records of the sign-ins were made afresh (the file
+    /// was missing, empty or damaged, at this start or an earlier one) and nobody has signed in since: the save loses
+    /// its mark and goes, as one written before saves were marked, to the first user who signs in. Returns whether it
+    /// had such a mark. Each start decides it from both files as they are, so a kill or a refused start before the
+    /// mark's removal lands changes nothing. Needs only the device's stores, so the title calls it before the player
+    /// is loaded.
     static bool ForgetLostSaveOwner();
     /// Keeps the save of another user aside and starts a new player, to whom the sign-in brings the account's copy.
     void SetSaveAside();

@@ -26,9 +26,6 @@ struct PlayerPrefsKey {
     /// The identity user whose save this is. A save on which nobody has signed in yet has none, and nor has one
     /// from before the mark.
     static constexpr const char* SaveOwner = "SaveOwner";
-    /// The name of the records of the sign-ins under which the save was claimed. The owner is someone to sign in as
-    /// only while the device has those records.
-    static constexpr const char* SaveOwnerRecords = "SaveOwnerRecords";
     /// Appended to the keys of a save that belongs to another user than the one who signed in, to keep it aside.
     static constexpr const char* OtherOwnerSuffix = "_OtherOwner";
     /// Appended to a part's key to keep the account's packed copy of it, when the device's save replaces an account's

@@ -14,9 +14,7 @@ namespace {
 constexpr const char* kCurrentUserKey = "identity/current";
 constexpr const char* kGuestKey = "identity/guest";
 constexpr const char* kUserCountKey = "identity/user_count";
-constexpr const char* kRecordsIdKey = "identity/records_id";
 constexpr const char* kDisplacedGuestPrefix = "identity/displaced_by/";
-constexpr std::size_t kRecordsIdBytes = 16;
 constexpr const char* kBackendAudience = "backend";
 constexpr std::size_t kUserIdLength = 20;
 
@@ -33,12 +31,7 @@ std::string DisplacedGuestKey(const std::string& userId) {
 
 IdentityService::IdentityService(AnswerQueue& answers, DeviceStore& records, const TokenSigner& signer,
                                  const AccountChooser& chooser)
-    : Service(answers), records_(records), signer_(signer), chooser_(chooser) {
-    // Lands with the first commit of the records, together with whatever else they are made with.
-    if (!records_.HasKey(kRecordsIdKey))
-        records_.SetString(kRecordsIdKey, crypto::ToHex(crypto::RandomBytes(kRecordsIdBytes)));
-    recordsId_ = records_.GetString(kRecordsIdKey);
-}
+    : Service(answers), records_(records), signer_(signer), chooser_(chooser) {}
 
 void IdentityService::CheckDependencies(std::function<void(const Outcome&)> done) {
     if (!AnswerFault(done)) Answer(std::move(done), Outcome{});

@@ -28,13 +28,10 @@ public:
 
     /// The signed-in user, remembered from run to run.
     std::optional<IdentityUser> CurrentUser() const;
-    /// Names these records, apart from every other set of records: one made afresh, because the file was missing,
-    /// empty or damaged, has a new name. What was claimed for a user under records of another name is nobody's
-    /// whom these know.
-    const std::string& RecordsId() const { return recordsId_; }
     /// The user as these records know it, if anyone can still sign in as it or it is signed in.
     std::optional<IdentityUser> FindUser(const std::string& userId) const;
     /// Whether anyone known to these records can sign in again: the guest, or the owner of a provider's credential.
+    /// Records made afresh, because the file was missing, empty or damaged, know nobody until someone signs in.
     bool RemembersAnyone() const;
     /// Signs in the remembered guest, or a new one.
     void SignInAnonymously(UserCallback done);
@@ -69,7 +66,6 @@ private:
     void Refuse(std::string error, UserCallback done);
 
     DeviceStore& records_;
-    std::string recordsId_;
     const TokenSigner& signer_;
     const AccountChooser& chooser_;
 };

@@ -374,10 +374,7 @@ TEST_F(SignInTest, TheCafeOutlivesRecordsOfTheSignInsThatAreGoneEmptyOrDamaged) 
         {"one byte", [&] { fill("S"); }, false},
         {"a header and no more", [&] { fill(std::string("SQLite format 3\0", 16)); }, true},
         {"set aside, and an empty file left by a start on a full disk", [&] { setAside(), fill(""); }, false},
-        {"set aside, and new records of a start killed at once", [&] { setAside(), remake("identity/records_id"); },
-         false},
-        {"set aside, and new records of a start of the last version killed at once",
-         [&] { setAside(), remake("signing_key"); }, false},
+        {"set aside, and new records of a start killed at once", [&] { setAside(), remake("signing_key"); }, false},
         {"damaged", [&] { fill(std::string(9000, '?')); }, true},
     };
     for (const auto& [name, spoil, isDamage] : cases) {
@@ -392,7 +389,6 @@ TEST_F(SignInTest, TheCafeOutlivesRecordsOfTheSignInsThatAreGoneEmptyOrDamaged) 
         EXPECT_NE(Player().FirebaseUID, owner);
         EXPECT_EQ(TheCafe(), made);
         EXPECT_EQ(Play().Store("SaveOwner"), Player().FirebaseUID);
-        EXPECT_EQ(Play().Store("SaveOwnerRecords"), Services().Identity().RecordsId());
         EXPECT_FALSE(Play().Store("UserData_OtherOwner"));
         if (isDamage) {
             EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("services.sqlite was damaged")));
@@ -408,39 +404,29 @@ TEST_F(SignInTest, TheCafeOutlivesRecordsOfTheSignInsThatAreGoneEmptyOrDamaged) 
     }
 }
 
-// A folder of the last version has a mark without the name of its records: its user is still to be trusted while the
-// records know it, and is nobody's whom anyone can sign in as once they do not.
-TEST_F(SignInTest, AMarkFromBeforeTheRecordsHadNamesCountsWhileTheRecordsKnowItsUser) {
-    const Cafe made = MakeCafe();
+// Records that know other users, but not the save's owner, are intact records of other users: the cafe is kept aside
+// and reaches none of them.
+TEST_F(SignInTest, RecordsOfOtherUsersKeepTheCafeAsideAsAnotherAccounts) {
+    MakeCafe();
     const std::string owner = Player().FirebaseUID;
-    const auto lastVersion = [&](const std::string& mark) {
-        return [&, mark] {
-            platform::DeviceStore records(Records());
-            records.DeleteKey("identity/records_id");
-            records.Commit();
-            ASSERT_TRUE(records.WaitForDisk());
-            platform::DeviceStore store(options_.dataFolder / "store.sqlite");
-            store.SetString("SaveOwner", mark);
-            store.DeleteKey("SaveOwnerRecords");
-            store.Commit();
-            ASSERT_TRUE(store.WaitForDisk());
-        };
-    };
-    Play().KillAndRestart({}, lastVersion(owner));
-    EnterGame(Play());
+    const std::string save = Play().Store("UserData").value();
+    Play().KillAndRestart({}, [&] {
+        RemoveRecords();
+        platform::DeviceStore theirs(Records());
+        theirs.SetString("identity/guest", "a guest of another computer");
+        theirs.SetString("identity/current", "a guest of another computer");
+        theirs.Commit();
+        ASSERT_TRUE(theirs.WaitForDisk());
+    });
+    ASSERT_TRUE(Tells("popup_save_other_owner_title", 10)) << Play().DescribeUi();
+    EXPECT_TRUE(Play().Shows(Localization::Get("popup_save_other_owner_unknown_desc", false)));
     EXPECT_FALSE(Play().Shows(Localization::Get("popup_sign_in_reset_title")));
-    EXPECT_FALSE(Play().Shows(Localization::Get("popup_save_other_owner_title")));
-    EXPECT_EQ(Player().FirebaseUID, owner);
-    EXPECT_EQ(TheCafe(), made);
-    EXPECT_EQ(Play().Store("SaveOwner"), owner);
-
-    Play().KillAndRestart({}, lastVersion("a user whom these records never knew"));
-    ASSERT_TRUE(Tells("popup_sign_in_reset_title", 10)) << Play().DescribeUi();
     TapKey("button_confirm");
     EnterGame(Play());
-    EXPECT_FALSE(Play().Shows(Localization::Get("popup_save_other_owner_title")));
-    EXPECT_EQ(TheCafe(), made);
-    EXPECT_EQ(Play().Store("SaveOwner"), owner);
+    EXPECT_EQ(Player().FirebaseUID, "a guest of another computer");
+    EXPECT_EQ(Jewels(), GameDefine::start_jewel);
+    EXPECT_EQ(Play().Store("UserData_OtherOwner"), save);
+    EXPECT_EQ(Play().Store("SaveOwner_OtherOwner"), owner);
 }
 
 // With the save and the records both gone, the cafe is out of reach on the server, so the player is not told to sign

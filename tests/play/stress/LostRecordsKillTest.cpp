@@ -99,15 +99,14 @@ TEST_F(LostRecordsKillTest, AKillAtAnyWriteOfTheStartCostsNoCafe) {
         });
         ASSERT_FALSE(failure) << *failure;
         reachedTheGame = life.ReadCounts().kill == kReachedTheGame;
-        // Told at each start until the new user has claimed the save, which the kill may have cut short.
+        // Told again where the kill came before the removal of the mark had landed.
         told += PassTheTitle();
         EXPECT_FALSE(Play().Shows(Localization::Get("popup_save_other_owner_title")));
         EXPECT_EQ(TheCafe(), made);
         EXPECT_EQ(Play().Store("SaveOwner"), Player().FirebaseUID);
         Log::TakeErrors();
     }
-    // Both ends were reached: kills before the claim, after which the next start told of the reset, and a life that
-    // claimed the save itself.
+    // Kills came before the removal of the mark landed, and a life reached the game and claimed the save itself.
     EXPECT_GT(told, 0);
     EXPECT_GT(write, 10) << "The start made too few writes for the kill to mean anything";
 }
