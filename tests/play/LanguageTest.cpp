@@ -251,19 +251,24 @@ TEST_P(LanguageTest, TheLongestMessagesFit) {
     const std::vector<std::pair<std::string, std::string>> messages = {
         {"popup_server_request_time_out", ""},
         {"popup_save_damaged", ""},
+        {"popup_save_damaged_lost", "popup_save_damaged"},
         {"popup_save_failed", ""},
         {"popup_save_refused", "popup_save_failed"},
         {"popup_fb_already_linked", ""},
         {"popup_ads_loading", ""},
         {"popup_save_other_owner", ""},
+        {"popup_save_other_owner_guest", "popup_save_other_owner"},
+        {"popup_save_other_owner_unknown", "popup_save_other_owner"},
         {"popup_sign_in_reset", ""},
         {"popup_account_copy_unreadable", ""},
         {"popup_account_logout_no_room", "popup_account_logout_waits"},
         {"popup_account_logout_refused", "popup_account_logout_waits"},
     };
     for (const auto& [key, title] : messages) {
+        // A damaged save names the file that it was kept as below the text.
+        const std::string footer = key.starts_with("popup_save_damaged") ? "store.sqlite.damaged-1" : "";
         Popups().OpenCommonPopup(CommonPopupType::OneButton, (title.empty() ? key : title) + "_title", key + "_desc",
-                                 "button_confirm", "", true);
+                                 "button_confirm", "", true, {}, {}, {}, footer);
         Look(key);
         Close("Common_Popup");
     }

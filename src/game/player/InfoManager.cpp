@@ -10,6 +10,7 @@
 #include "game/data/Metadata.h"
 #include "game/player/PlayerPrefsKey.h"
 #include "game/player/StartingBoard.h"
+#include "platform/Services.h"
 #include "platform/storage/DeviceStore.h"
 
 namespace game {
@@ -20,6 +21,10 @@ std::vector<ServerSaveType> AllSaveTypes() {
     std::vector<ServerSaveType> types;
     for (const auto& [type, name] : kEnumNames<ServerSaveType>) types.push_back(type);
     return types;
+}
+
+const platform::IdentityService& Identity() {
+    return platform::Services::Current().Identity();
 }
 
 }  // namespace
@@ -146,9 +151,11 @@ void InfoManager::ClaimSave(const std::string& userId) {
     if (!userId.empty() && !store.HasKey(PlayerPrefsKey::SaveOwner)) store.SetString(PlayerPrefsKey::SaveOwner, userId);
 }
 
-bool InfoManager::ForgetSaveOwner() {
+// Records that know other users but not the owner are intact records of other users, whose save this is not.
+bool InfoManager::ForgetLostSaveOwner() {
     platform::DeviceStore& store = platform::DeviceStore::Current();
-    if (!store.HasKey(PlayerPrefsKey::SaveOwner)) return false;
+    const auto owner = store.Find(PlayerPrefsKey::SaveOwner);
+    if (!owner || Identity().FindUser(*owner) || Identity().RemembersAnyone()) return false;
     store.DeleteKey(PlayerPrefsKey::SaveOwner);
     return true;
 }
@@ -160,6 +167,9 @@ void InfoManager::SetSaveAside() {
     for (const std::string& key : keys) {
         if (const auto text = store.Find(key)) store.SetString(key + PlayerPrefsKey::OtherOwnerSuffix, *text);
     }
+    // An unmarked save is the remembered user's, which the way back to it depends on.
+    if (!store.HasKey(PlayerPrefsKey::SaveOwner) && !m_rememberedUser.empty())
+        store.SetString(std::string(PlayerPrefsKey::SaveOwner) + PlayerPrefsKey::OtherOwnerSuffix, m_rememberedUser);
     store.DeleteKey(PlayerPrefsKey::SaveOwner);
     // The fresh save is nobody's until the sign-in claims it.
     m_rememberedUser.clear();

@@ -68,10 +68,13 @@ public:
     void SetRememberedUser(const std::string& userId) { m_rememberedUser = userId; }
     /// Marks an unclaimed save as this user's, in the same commit as the parts.
     void ClaimSave(const std::string& userId);
-    /// For a device that lost its sign-ins at start-up: the owner of the save can never sign in again, so the save
-    /// loses its mark and goes, as one written before saves were marked, to the first user who signs in. Returns
-    /// whether there was a mark. Needs only the device's store, so the title calls it before the player is loaded.
-    static bool ForgetSaveOwner();
+    /// For a save whose owner nobody can sign in as, because the records of the sign-ins were made afresh (the file
+    /// was missing, empty or damaged, at this start or an earlier one) and nobody has signed in since: the save loses
+    /// its mark and goes, as one written before saves were marked, to the first user who signs in. Returns whether it
+    /// had such a mark. Each start decides it from both files as they are, so a kill or a refused start before the
+    /// mark's removal lands changes nothing. Needs only the device's stores, so the title calls it before the player
+    /// is loaded.
+    static bool ForgetLostSaveOwner();
     /// Keeps the save of another user aside and starts a new player, to whom the sign-in brings the account's copy.
     void SetSaveAside();
     /// Hands the parts to the backend layer, once the save is synced.

@@ -1,5 +1,7 @@
 #include "platform/identity/IdentityService.h"
 
+#include <algorithm>
+
 #include "engine/base/DateTime.h"
 #include "platform/identity/AccountChooser.h"
 #include "platform/identity/Crypto.h"
@@ -12,6 +14,7 @@ namespace {
 constexpr const char* kCurrentUserKey = "identity/current";
 constexpr const char* kGuestKey = "identity/guest";
 constexpr const char* kUserCountKey = "identity/user_count";
+constexpr const char* kDisplacedGuestPrefix = "identity/displaced_by/";
 constexpr const char* kBackendAudience = "backend";
 constexpr std::size_t kUserIdLength = 20;
 
@@ -21,7 +24,7 @@ std::string OwnerKey(const std::string& providerId) {
 
 /// Names the guest whose place this user took by unlinking.
 std::string DisplacedGuestKey(const std::string& userId) {
-    return "identity/displaced_by/" + userId;
+    return kDisplacedGuestPrefix + userId;
 }
 
 }  // namespace
@@ -40,8 +43,20 @@ std::optional<IdentityUser> IdentityService::CurrentUser() const {
     return Describe(*userId);
 }
 
-bool IdentityService::ForgotEveryUser() const {
-    return !records_.DamagedFile().empty();
+// A guest who had to make way for another can come back, so it counts as well.
+std::optional<IdentityUser> IdentityService::FindUser(const std::string& userId) const {
+    if (userId.empty()) return std::nullopt;
+    IdentityUser user = Describe(userId);
+    const bool isKnown = !user.providers.empty() || records_.Find(kCurrentUserKey) == userId ||
+                         records_.Find(kGuestKey) == userId ||
+                         std::ranges::any_of(records_.Keys(kDisplacedGuestPrefix),
+                                             [&](const std::string& key) { return records_.Find(key) == userId; });
+    if (!isKnown) return std::nullopt;
+    return user;
+}
+
+bool IdentityService::RemembersAnyone() const {
+    return records_.HasKey(kGuestKey) || !records_.Keys(OwnerKey("")).empty();
 }
 
 void IdentityService::SignInAnonymously(UserCallback done) {

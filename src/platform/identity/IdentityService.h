@@ -28,9 +28,11 @@ public:
 
     /// The signed-in user, remembered from run to run.
     std::optional<IdentityUser> CurrentUser() const;
-    /// Whether the records were damaged at this start and set aside, so that every user known before is forgotten
-    /// and nobody can sign in as one again.
-    bool ForgotEveryUser() const;
+    /// The user as these records know it, if anyone can still sign in as it or it is signed in.
+    std::optional<IdentityUser> FindUser(const std::string& userId) const;
+    /// Whether anyone known to these records can sign in again: the guest, or the owner of a provider's credential.
+    /// Records made afresh, because the file was missing, empty or damaged, know nobody until someone signs in.
+    bool RemembersAnyone() const;
     /// Signs in the remembered guest, or a new one.
     void SignInAnonymously(UserCallback done);
     /// Signs in the credential's owner, or a new user who then owns it.

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include <fstream>
 #include <random>
 
@@ -5,6 +7,7 @@
 #include "game/data/Metadata.h"
 #include "game/online/title/ProviderSignIn.h"
 #include "game/online/title/Scene_Init.h"
+#include "game/player/records/UserDataItem.h"
 #include "sqlite/Database.h"
 #include "tests/game/online/OnlineTest.h"
 #include "tests/support/ReconnectingPeers.h"
@@ -34,6 +37,49 @@ protected:
         Play().Tap("Buttons/Account");
         Play().Tap("AccountPanel/Google");
         Play().Tap("SignInSheet/Accept");
+    }
+
+    /// What the player made: the figures and the board, which a save that is kept brings back whole.
+    struct Cafe {
+        int level = 0, gold = 0;
+        int64_t jewels = 0;
+        std::map<int, int> board;
+        bool operator==(const Cafe&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Cafe& cafe) {
+            return out << fmt::format("level {}, gold {}, jewels {}, board {}", cafe.level, cafe.gold, cafe.jewels,
+                                      fmt::join(cafe.board, " "));
+        }
+    };
+    static Cafe TheCafe() {
+        Cafe cafe{.level = Player().UserData->userDataItem->Level,
+                  .gold = Player().UserData->userDataItem->Gold,
+                  .jewels = Jewels()};
+        for (const auto& [slot, record] : Player().Board->GetBoardData()->SlotData) {
+            if (!record->IsEmpty()) cafe.board[slot] = record->ItemIndex;
+        }
+        return cafe;
+    }
+    /// A cafe far from the starting one, saved on the device and on the account.
+    Cafe MakeCafe() {
+        EnterGameAsRegular(Play(), [] {
+            UserDataItem& user = *Player().UserData->userDataItem;
+            user.Level = 9;
+            user.Gold = 4321;
+            Player().UserData->AddJewel(77);
+            for (const auto& [index, item] : Metadata::IngameItem.infos) user.GainedItemCollections.Set(index, true);
+            for (int slot = 0; slot < BoardDataItem::kSlotCount; ++slot) Player().Board->DeleteSlotData_byKey(slot);
+            const std::map<int, int> board = {{0, 101001}, {1, 101002}, {9, 101001}};
+            for (const auto& [slot, item] : board) Player().Board->CreateSlotData_byCreateItem(slot, item);
+        });
+        Player().SaveAllData(true);
+        Play().Wait(1);
+        return TheCafe();
+    }
+    std::filesystem::path Records() const { return options_.dataFolder / "services.sqlite"; }
+    /// The records and their journals, which a damaged file takes along when it is set aside.
+    void RemoveRecords() const {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(std::filesystem::path(Records()) += suffix);
     }
 
     static int Attributed(const std::string& eventName) {
@@ -181,6 +227,7 @@ TEST_F(SignInTest, AnotherAccountsSaveIsSetAsideAndNeverReachesThisOne) {
     KillAndStore("UserData_Client", "{oops");
     SignInWithGoogle();
     ASSERT_TRUE(Tells("popup_save_other_owner_title", 10)) << Play().DescribeUi();
+    EXPECT_TRUE(Play().Shows(Localization::Get("popup_save_other_owner_guest_desc", false)));
     EXPECT_THAT(Requested(), Not(Contains("user/sync_save_data")));
     TapKey("button_confirm");
     EnterGame(Play());
@@ -195,6 +242,7 @@ TEST_F(SignInTest, AnotherAccountsSaveIsSetAsideAndNeverReachesThisOne) {
     KillAndStore("UserData_Client", "{oops");
     Play().Tap("Title/Buttons/Play");
     ASSERT_TRUE(Tells("popup_save_other_owner_title", 10));
+    EXPECT_TRUE(Play().Shows(Localization::Get("popup_save_other_owner_desc", false)));
     TapKey("button_confirm");
     EnterGame(Play());
     EXPECT_EQ(Player().FirebaseUID, guest);
@@ -292,6 +340,127 @@ TEST_F(SignInTest, AKillDuringTheLogoAfterTheRecordsWereSetAsideCostsNoCafe) {
     EXPECT_EQ(Jewels(), jewels);
     EXPECT_EQ(Play().Store("SaveOwner"), Player().FirebaseUID);
     EXPECT_FALSE(Play().Store("UserData_OtherOwner"));
+}
+
+// Whatever way the records of the sign-ins went, nobody can sign in as the save's owner again, so the next user to sign
+// in gets the cafe, and the next start after that needs no word: each start tells it from both files, so none of
+// them needs to have landed before a kill or a full disk.
+TEST_F(SignInTest, TheCafeOutlivesRecordsOfTheSignInsThatAreGoneEmptyOrDamaged) {
+    const Cafe made = MakeCafe();
+    const auto fill = [&](const std::string& bytes) {
+        RemoveRecords();
+        std::ofstream(Records(), std::ios::binary) << bytes;
+    };
+    /// Records made afresh, whose first commit landed before the start was killed.
+    const auto remake = [&](const std::string& key) {
+        RemoveRecords();
+        platform::DeviceStore fresh(Records());
+        fresh.SetString(key, "0123456789abcdef");
+        fresh.Commit();
+        ASSERT_TRUE(fresh.WaitForDisk());
+    };
+    const auto setAside = [&] {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            const std::filesystem::path part = std::filesystem::path(Records()) += suffix;
+            if (std::filesystem::exists(part))
+                std::filesystem::rename(part, std::filesystem::path(Records()) += std::string(".damaged-9") + suffix);
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        bool isDamage;
+    } cases[] = {
+        {"deleted", [&] { RemoveRecords(); }, false},
+        {"empty, as an interrupted copy leaves it", [&] { fill(""); }, false},
+        {"one byte", [&] { fill("S"); }, false},
+        {"a header and no more", [&] { fill(std::string("SQLite format 3\0", 16)); }, true},
+        {"set aside, and an empty file left by a start on a full disk", [&] { setAside(), fill(""); }, false},
+        {"set aside, and new records of a start killed at once", [&] { setAside(), remake("signing_key"); }, false},
+        {"damaged", [&] { fill(std::string(9000, '?')); }, true},
+    };
+    for (const auto& [name, spoil, isDamage] : cases) {
+        SCOPED_TRACE(name);
+        const std::string owner = Player().FirebaseUID;
+        Play().KillAndRestart({}, spoil);
+        ASSERT_TRUE(Tells("popup_sign_in_reset_title", 10)) << Play().DescribeUi();
+        EXPECT_TRUE(Play().Shows(Localization::Get("popup_sign_in_reset_desc", false)));
+        TapKey("button_confirm");
+        EnterGame(Play());
+        EXPECT_FALSE(Play().Shows(Localization::Get("popup_save_other_owner_title")));
+        EXPECT_NE(Player().FirebaseUID, owner);
+        EXPECT_EQ(TheCafe(), made);
+        EXPECT_EQ(Play().Store("SaveOwner"), Player().FirebaseUID);
+        EXPECT_FALSE(Play().Store("UserData_OtherOwner"));
+        if (isDamage) {
+            EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("services.sqlite was damaged")));
+        } else {
+            EXPECT_THAT(Log::TakeErrors(), IsEmpty());
+        }
+        Play().Wait(1);
+
+        Play().KillAndRestart();
+        EnterGame(Play());
+        EXPECT_FALSE(Play().Shows(Localization::Get("popup_sign_in_reset_title")));
+        EXPECT_EQ(TheCafe(), made);
+    }
+}
+
+// Records that know other users, but not the save's owner, are intact records of other users: the cafe is kept aside
+// and reaches none of them.
+TEST_F(SignInTest, RecordsOfOtherUsersKeepTheCafeAsideAsAnotherAccounts) {
+    MakeCafe();
+    const std::string owner = Player().FirebaseUID;
+    const std::string save = Play().Store("UserData").value();
+    Play().KillAndRestart({}, [&] {
+        RemoveRecords();
+        platform::DeviceStore theirs(Records());
+        theirs.SetString("identity/guest", "a guest of another computer");
+        theirs.SetString("identity/current", "a guest of another computer");
+        theirs.Commit();
+        ASSERT_TRUE(theirs.WaitForDisk());
+    });
+    ASSERT_TRUE(Tells("popup_save_other_owner_title", 10)) << Play().DescribeUi();
+    EXPECT_TRUE(Play().Shows(Localization::Get("popup_save_other_owner_unknown_desc", false)));
+    EXPECT_FALSE(Play().Shows(Localization::Get("popup_sign_in_reset_title")));
+    TapKey("button_confirm");
+    EnterGame(Play());
+    EXPECT_EQ(Player().FirebaseUID, "a guest of another computer");
+    EXPECT_EQ(Jewels(), GameDefine::start_jewel);
+    EXPECT_EQ(Play().Store("UserData_OtherOwner"), save);
+    EXPECT_EQ(Play().Store("SaveOwner_OtherOwner"), owner);
+}
+
+// With the save and the records both gone, the cafe is out of reach on the server, so the player is not told to sign
+// in for it; where the records are sound, that is the way back.
+TEST_F(SignInTest, ADamagedSaveBesideLostRecordsGivesAdviceThatCanBeFollowed) {
+    MakeCafe();
+    const auto spoilStore = [&] { std::ofstream(options_.dataFolder / "store.sqlite") << std::string(9000, '?'); };
+    const struct {
+        const char* name;
+        std::function<void()> spoilRecords;
+        const char* errors;
+    } cases[] = {
+        {"both damaged", [&] { std::ofstream(Records()) << std::string(9000, '?'); }, "sqlite was damaged"},
+        {"the records deleted", [&] { RemoveRecords(); }, "store.sqlite was damaged"},
+    };
+    for (const auto& [name, spoilRecords, errors] : cases) {
+        SCOPED_TRACE(name);
+        Play().KillAndRestart({}, [&] { spoilStore(), spoilRecords(); });
+        ASSERT_TRUE(Tells("popup_save_damaged_title", 10)) << Play().DescribeUi();
+        EXPECT_TRUE(Play().Shows(Localization::Get("popup_save_damaged_lost_desc", false)));
+        EXPECT_FALSE(Play().Shows(Localization::Get("popup_save_damaged_desc", false)));
+        EXPECT_FALSE(Play().Shows(Localization::Get("popup_sign_in_reset_title")));
+        TapKey("button_confirm");
+        EnterGame(Play());
+        EXPECT_EQ(Jewels(), GameDefine::start_jewel);
+        EXPECT_THAT(Log::TakeErrors(), Each(HasSubstr(errors)));
+        Play().Wait(1);
+    }
+    Play().KillAndRestart({}, spoilStore);
+    ASSERT_TRUE(Tells("popup_save_damaged_title", 10));
+    EXPECT_TRUE(Play().Shows(Localization::Get("popup_save_damaged_desc", false)));
+    Log::TakeErrors();
 }
 
 // A save written before saves were marked is the remembered user's: that user keeps it, and nobody else gets it.

@@ -32,11 +32,13 @@ public:
             SmallDisk() ? "popup_account_logout_no_room_desc" : "popup_account_logout_refused_desc", false);
     }
 
-    FullDisk() {
+    /// On a file system of the test's own, `spare` bytes are left free, for a disk that fills part of the way in.
+    explicit FullDisk(std::uintmax_t spare = 0) {
         getrlimit(RLIMIT_FSIZE, &limit_);
         if (SmallDisk()) {
             for (std::ofstream ballast(Ballast()); ballast << std::string(512, 'x') << std::flush;) {
             }
+            fs::resize_file(Ballast(), fs::file_size(Ballast()) - std::min(spare, fs::file_size(Ballast())));
             return;
         }
         const rlimit nothing{0, limit_.rlim_max};
@@ -223,6 +225,35 @@ TEST_F(FullDiskTest, AStartOnAFullDiskSaysWhyItFailsAndHarmsNothing) {
     FreeDisk();
     RestartOnBoard();
     EXPECT_EQ(Items(), kSaved);
+}
+
+// The refused start may have set the damaged records aside and left an empty file in their place, which the next start
+// takes for records made afresh: nobody can sign in as the save's owner either way, so the cafe goes to the next user.
+TEST_F(FullDiskTest, AStartOnAFullDiskAfterTheRecordsWereDamagedCostsNoCafe) {
+    Player().UserData->userDataItem->Gold = 4321;
+    Player().SaveAllLocalData();
+    Settle();
+    const auto spoilRecords = [&] {
+        std::ofstream(options_.dataFolder / "services.sqlite", std::ios::trunc) << std::string(9000, '?');
+        for (const char* journal : {"services.sqlite-wal", "services.sqlite-shm"})
+            fs::remove(options_.dataFolder / journal);
+    };
+    // Room for the save's opening, and not for the records made afresh.
+    constexpr std::uintmax_t kSpare = 48 << 10;
+    EXPECT_THROW(Play().KillAndRestart({}, [&] { spoilRecords(), disk_.emplace(kSpare); }), std::runtime_error);
+    FreeDisk();
+    // On a file system of its own, the refused start gets as far as setting the records aside.
+    if (FullDisk::SmallDisk()) EXPECT_TRUE(fs::exists(options_.dataFolder / "services.sqlite.damaged-1"));
+    Play().KillAndRestart();
+    ASSERT_TRUE(
+        Play().WaitUntil([&] { return Play().Shows(Localization::Get("popup_sign_in_reset_title", false)); }, 10))
+        << Play().DescribeUi();
+    Play().TapText(Localization::Get("button_confirm"));
+    EnterGame(Play());
+    EXPECT_FALSE(Play().Shows(Localization::Get("popup_save_other_owner_title")));
+    EXPECT_EQ(Items(), kSaved);
+    EXPECT_EQ(Player().UserData->userDataItem->Gold, 4321);
+    Log::TakeErrors();
 }
 
 }  // namespace

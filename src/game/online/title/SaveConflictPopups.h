@@ -6,7 +6,8 @@
 // button, whose action carries the sign-in on.
 namespace game {
 
-/// The save on the device was another user's and has been set aside.
+/// The save on the device was another user's and has been set aside; the way back told depends on what the records
+/// know of that user.
 void OpenSaveSetAsidePopup(Action onConfirm);
 /// The device's sign-ins were lost, and its save stays for the next user who signs in.
 void OpenSignInResetPopup(Action onConfirm);

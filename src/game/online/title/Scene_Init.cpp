@@ -53,9 +53,8 @@ void PlayTitleMusic() {
 
 void Scene_Init::Awake() {
     m_pText_Version->SetText("version : " + Application::Version());
-    // The fresh records are on the disk already, so a kill during the logo must not leave the save marked for an
-    // owner whom nobody can sign in as.
-    m_isSignInReset = Identity().ForgotEveryUser() && InfoManager::ForgetSaveOwner();
+    // Before anyone signs in, so that the first user to do so gets the save of an owner whom nobody can sign in as.
+    m_isSignInReset = InfoManager::ForgetLostSaveOwner();
 }
 
 Task<> Scene_Init::StartUp() {

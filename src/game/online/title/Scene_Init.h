@@ -82,7 +82,7 @@ private:
 
     platform::IdentityUser m_pUser;
     std::string m_strClient_Version;
-    /// The save lost its owner's mark at this start, with the damaged records, and the player is yet to be told.
+    /// The save lost the mark of an owner whom nobody can sign in as any more, and the player is yet to be told.
     bool m_isSignInReset = false;
 };
 

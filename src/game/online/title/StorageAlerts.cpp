@@ -110,8 +110,11 @@ void TellWhatHoldsSignOut() {
 
 void WatchDeviceStore() {
     platform::DeviceStore& store = platform::DeviceStore::Current();
+    // The account's copy comes back only to one who can sign in as before.
+    const bool canComeBack = platform::Services::Current().Identity().RemembersAnyone();
     if (!store.DamagedFile().empty())
-        Alert("popup_save_damaged_title", "popup_save_damaged_desc", store.DamagedFile().filename().string());
+        Alert("popup_save_damaged_title", canComeBack ? "popup_save_damaged_desc" : "popup_save_damaged_lost_desc",
+              store.DamagedFile().filename().string());
     TellFailedCommits(store, true);
     // The services keep the purchases not yet confirmed in a store of their own, which costs the player as much.
     TellFailedCommits(platform::Services::Current().Records(), false);
