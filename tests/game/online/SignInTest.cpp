@@ -373,7 +373,7 @@ TEST_F(SignInTest, TheCafeOutlivesRecordsOfTheSignInsThatAreGoneEmptyOrDamaged) 
     } cases[] = {
         {"deleted", [&] { RemoveRecords(); }, false},
         {"empty, as an interrupted copy leaves it", [&] { fill(""); }, false},
-        {"one byte", [&] { fill("S"); }, false},
+        {"one byte", [&] { fill("S"); }, true},
         {"a header and no more", [&] { fill(std::string("SQLite format 3\0", 16)); }, true},
         {"set aside, and an empty file left by a start on a full disk", [&] { setAside(), fill(""); }, false},
         {"set aside, and new records of a start killed at once", [&] { setAside(), remake("signing_key"); }, false},
