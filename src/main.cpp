@@ -1,5 +1,9 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cctype>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 
@@ -37,9 +41,21 @@ void Play(const game::GameOptions& options, const engine::Display::Options& wind
     engine::RunMainLoop(display);
 }
 
+/// A standard descriptor that came closed would go to the next file opened, such as the data folder's lock, and what
+/// is told on standard error would land in it; the null device holds the place instead. Opening takes the lowest free
+/// descriptor, which is this one, since those below it are open by then.
+void FillClosedStandardDescriptors() {
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
+        const int opened = open("/dev/null", O_RDWR);
+        if (opened > descriptor) close(opened);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    FillClosedStandardDescriptors();
     game::SetUpHeap();
     game::GameOptions options{.deviceLanguage = DeviceLanguage()};
     std::vector<int> size;
@@ -65,6 +81,8 @@ int main(int argc, char** argv) {
     if (!size.empty()) window.size = {size.at(0), size.at(1)};
     // Past a file size limit a write then fails, and the store tells the player, instead of the game being killed.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A library's write to a pipe whose reader has gone then fails, instead of ending the game.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         Play(options, window);
     } catch (const std::exception& error) {

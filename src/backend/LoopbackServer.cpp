@@ -20,9 +20,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kMostNewcomers = 64;
 constexpr int kPauseAfterFailedAccept = 100;
-/// How often a request that is slow to arrive asks whether a newcomer needs its worker, and how often a write that the
-/// peer is slow to take tries again.
+/// How often a request that is slow to arrive asks whether a newcomer needs its worker.
 constexpr std::chrono::milliseconds kStalledCheck{100};
+/// How often a write that the peer is slow to take is tried again.
+constexpr std::chrono::milliseconds kSendRetry{100};
 
 /// Waits until `socket` is ready for `events` or `until` has passed; a cut connection counts as ready.
 bool WaitFor(int socket, short events, Clock::time_point until) {
@@ -99,7 +100,7 @@ public:
             }
             // The socket reads as writable only once much of its buffer is free, which a slow reader takes long to
             // clear, so the send is tried again every so often whatever it says.
-            WaitFor(socket_, POLLOUT, std::min(until, Clock::now() + kStalledCheck));
+            WaitFor(socket_, POLLOUT, std::min(until, Clock::now() + kSendRetry));
         }
     }
 
@@ -120,7 +121,7 @@ public:
 private:
     /// Resets the connection as it closes, so that the system drops what the peer never took instead of keeping it
     /// for a peer that may never take it.
-    void Abandon() const {
+    void Abandon() {
         const linger reset{.l_onoff = 1, .l_linger = 0};
         setsockopt(socket_, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     }

@@ -12,13 +12,14 @@
 
 namespace backend {
 
-/// An HTTP server on a free loopback port that no slow peer can hold up, since any local user may connect to it. A
-/// request must arrive whole within a deadline, and its answer leaves as fast as the peer takes it, but a peer that
-/// takes none of it for as long as the deadline is cut. A connection that finds every worker busy takes the place of
-/// the one that has waited longest for its next request, once that has had a moment to begin it, and stopping cuts
-/// every connection at once. A request has begun once its first byte has arrived, and from then until its answer has
-/// left its connection is never cut to make room, unless the request is still arriving after as long as a connection
-/// may wait idle and a newcomer needs the worker.
+/// An HTTP server on a free loopback port, which any local user may connect to, so that a peer holds a worker only for
+/// as long as it keeps up. A request must arrive whole within a deadline. Its answer leaves as fast as the peer takes
+/// it: a peer that takes none of it for as long as the deadline is cut, and one that takes some within each deadline
+/// keeps its worker until the answer has left, however long that is. A connection that finds every worker busy takes
+/// the place of the one that has waited longest for its next request, once that has had a moment to begin it, and
+/// stopping cuts every connection at once. A request has begun once its first byte has arrived, and from then until its
+/// answer has left its connection is never cut to make room, unless the request is still arriving after as long as a
+/// connection may wait idle and a newcomer needs the worker.
 class LoopbackServer : public httplib::Server {
 public:
     struct Limits {

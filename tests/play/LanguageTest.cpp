@@ -263,6 +263,7 @@ TEST_P(LanguageTest, TheLongestMessagesFit) {
         {"popup_account_copy_unreadable", ""},
         {"popup_account_logout_no_room", "popup_account_logout_waits"},
         {"popup_account_logout_refused", "popup_account_logout_waits"},
+        {"popup_sign_in_write_refused", "popup_save_failed"},
     };
     for (const auto& [key, title] : messages) {
         // A damaged save names the file that it was kept as below the text.

@@ -70,9 +70,17 @@ ends_with_failure "on a file past the size limit" $status
 status=0
 "$1" --data-dir "$scratch/folder" 2>/dev/full || status=$?
 ends_with_failure "on a full device" $status
-status=0
-"$1" --data-dir "$scratch/folder" 2>&- || status=$?
-ends_with_failure "closed" $status
+# Closed, its place goes to no file that the program opens, such as the data folder's lock, which would then take
+# what is told meanwhile: here, where a build logs it, that a damaged store was set aside.
+for closed in "2>&-" "<&- >&- 2>&-"; do
+    mkdir "$scratch/closed"
+    head -c 9000 /dev/zero | tr '\0' '?' >"$scratch/closed/store.sqlite"
+    status=0
+    eval '"$1" --data-dir "$scratch/closed" '"$closed" || status=$?
+    ends_with_failure "closed ($closed)" $status
+    [[ ! -s $scratch/closed/lock ]] || { echo "with $closed the lock holds: $(<"$scratch/closed/lock")" >&2; exit 1; }
+    rm -r "$scratch/closed"
+done
 mkfifo "$scratch/pipe"
 exec 3<>"$scratch/pipe" 4>"$scratch/pipe" 3<&-
 status=0

@@ -31,8 +31,10 @@ void OnStepFailure(int /*httpCode*/, int /*errorCode*/) {
     StopWaiting();
 }
 
-void OnStepAborted(int /*httpCode*/, int /*errorCode*/) {
+void OnStepAborted(int /*httpCode*/, int errorCode) {
     StopWaiting();
+    // A disk that refuses writes is no fault of the connection, and checking the connection would not mend it.
+    if (Pellwick::Server::ServerConnectHelper::IsWriteFault(errorCode)) return OpenWriteRefusedPopup();
     OpenConnectionErrorPopup();
 }
 

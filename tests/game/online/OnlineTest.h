@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <mutex>
 
 #include "engine/text/Localization.h"
@@ -73,6 +74,13 @@ protected:
     /// Whether the text of this key comes on the screen within a while.
     bool Tells(const std::string& key, double seconds = 2) {
         return Play().WaitUntil([&] { return Play().Shows(Localization::Get(key, false)); }, seconds);
+    }
+    /// Whether the text of this key is on the screen where a tap reaches it, and so above every popup.
+    bool IsOnTop(const std::string& key) {
+        const std::string text = Localization::Get(key, false);
+        return std::ranges::any_of(Play().Ui(), [&](const UiElement& element) {
+            return element.reachable && element.text.find(text) != std::string::npos;
+        });
     }
     void TapKey(const std::string& key) { Play().TapText(Localization::Get(key)); }
     bool Quits(double seconds = 2) {

@@ -357,6 +357,48 @@ TEST_F(RequestQueueTest, OnlyTheTextZeroSwitchesTheDailyAdResetOff) {
     EXPECT_FALSE(ServerMetadata::ShouldUseDailyAdsReset);
 }
 
+// The popup of the backend's disk says what the disk does now, and the retries of a full disk leave what the player
+// opened since on top.
+TEST_F(RequestQueueTest, TheBackendsDiskIsToldAsItIsNowAndItsRetriesCoverNothingThatThePlayerOpened) {
+    backend.Refuse("user/update_save_data", 507, 10005);
+    Server().UpdateSaveData({ServerSaveType::Board});
+    ASSERT_TRUE(Tells("popup_save_failed_desc"));
+    Input::FeedKey("Escape");
+    ASSERT_TRUE(Tells("popup_exit_desc"));
+    // Two retries, five seconds apart.
+    Play().Wait(11);
+    EXPECT_TRUE(IsOnTop("popup_exit_desc")) << Play().DescribeUi();
+    EXPECT_TRUE(Play().Shows(Localization::Get("popup_save_failed_desc", false)));
+
+    backend.Refuse("user/update_save_data", 503, 10006);
+    ASSERT_TRUE(Tells("popup_save_refused_desc", 6)) << Play().DescribeUi();
+    Play().Wait(0.5);
+    EXPECT_TRUE(IsOnTop("popup_save_refused_desc"));
+    EXPECT_FALSE(Play().Shows(Localization::Get("popup_save_failed_desc", false))) << "free some space";
+    TapKey("button_confirm");
+    Play().Wait(0.5);
+    EXPECT_TRUE(IsOnTop("popup_exit_desc")) << Play().DescribeUi();
+}
+
+// A refused upload ends a sign-out at once, signed in; nothing says that the sign-out waits.
+TEST_F(RequestQueueTest, ASignOutWhoseUploadTheDiskRefusesQuitsSignedInWithoutSayingThatItWaits) {
+    backend.Refuse("user/update_save_data", 503, 10006);
+    Play().Tap("Hud/Settings");
+    Play().Tap("Setting_Popup/LogOut");
+    Play().Wait(1);
+    TapKey("popup_account_logout_confirm");
+    bool toldWaiting = false;
+    ASSERT_TRUE(Play().WaitUntil(
+        [&] {
+            toldWaiting = toldWaiting || Play().Shows(Localization::Get("popup_account_logout_waits_title", false));
+            return Play().HasQuit();
+        },
+        5));
+    EXPECT_FALSE(toldWaiting);
+    EXPECT_TRUE(Play().Store("UserData"));
+    EXPECT_TRUE(Services().Identity().CurrentUser());
+}
+
 /// As the program ends: after the quitting frame only the game's end runs, and the local backend is the account.
 class LastUploadTest : public OnlineTest {
 protected:

@@ -640,7 +640,8 @@ TEST_F(SignInTest, ARetryAfterAServerErrorCarriesTheSignInOn) {
 }
 
 // The local backend's disk is the player's own. A full one holds the sign-in until there is room; one that refuses a
-// write ends it, and the player reads that cause above the dead end that follows from it.
+// write ends it, and its dead end tells that cause alone: no popup blames the connection or says that the game keeps
+// trying, also where the full disk had been told a moment before.
 TEST_F(SignInTest, TheBackendsDiskIsToldForWhatItIsAboveWhatItCosts) {
     struct Case {
         const char* step;
@@ -651,17 +652,13 @@ TEST_F(SignInTest, TheBackendsDiskIsToldForWhatItIsAboveWhatItCosts) {
         bool isFullFirst = false;
     };
     const std::vector<Case> cases = {
-        {"auth/signin", {503, 10006}, "popup_save_refused_desc", true},
-        {"user/sync_save_data", {503, 10006}, "popup_save_refused_desc", true},
-        {"user/sync_save_data", {503, 10006}, "popup_save_failed_desc", true, true},
+        {"auth/signin", {503, 10006}, "popup_sign_in_write_refused_desc", true},
+        {"user/sync_save_data", {503, 10006}, "popup_sign_in_write_refused_desc", true},
+        {"user/sync_save_data", {503, 10006}, "popup_sign_in_write_refused_desc", true, true},
         {"user/sync_save_data", {507, 10005}, "popup_save_failed_desc", false},
     };
-    const auto onTop = [&](const char* key) {
-        const std::string text = Localization::Get(key, false);
-        return std::ranges::any_of(Play().Ui(), [&](const UiElement& element) {
-            return element.reachable && element.text.find(text) != std::string::npos;
-        });
-    };
+    const std::vector<std::string> texts = {"popup_sign_in_write_refused_desc", "popup_save_failed_desc",
+                                            "popup_save_refused_desc", "popup_server_request_time_out_desc"};
     FakeBackend backend;
     options_.backendUrl = backend.Url();
     EnterGameAsRegular(Play(), [] { Player().UserData->AddJewel(77); });
@@ -671,19 +668,22 @@ TEST_F(SignInTest, TheBackendsDiskIsToldForWhatItIsAboveWhatItCosts) {
         backend.Refuse(step, refusal.first, refusal.second);
         if (isFullFirst) backend.Refuse("auth/signin", 507, 10005);
         Play().Restart();
+        if (isFullFirst) {
+            ASSERT_TRUE(Tells("popup_save_failed_desc", 10)) << Play().DescribeUi();
+            backend.Agree("auth/signin");
+        }
         ASSERT_TRUE(Tells(told, 10)) << Play().DescribeUi();
-        if (isFullFirst) backend.Agree("auth/signin");
-        if (endsTheSignIn) ASSERT_TRUE(Tells("popup_server_request_time_out_desc", 10));
-        EXPECT_TRUE(onTop(told)) << Play().DescribeUi();
-        EXPECT_FALSE(onTop("popup_server_request_time_out_desc"));
-        TapKey("button_confirm");
-        Play().Wait(0.5);
-        EXPECT_EQ(onTop("popup_server_request_time_out_desc"), endsTheSignIn) << Play().DescribeUi();
+        Play().Wait(1);
+        EXPECT_TRUE(IsOnTop(told)) << Play().DescribeUi();
+        for (const std::string& other : texts) {
+            if (other != told) EXPECT_FALSE(Play().Shows(Localization::Get(other, false))) << other;
+        }
         backend.Agree(step);
         if (endsTheSignIn) {
             TapKey("popup_server_request_time_out_confirm");
             EXPECT_TRUE(Quits());
         } else {
+            TapKey("button_confirm");
             EnterGame(Play());
         }
         EXPECT_EQ(Jewels(), jewels);

@@ -64,7 +64,7 @@ TEST_F(StorageAlertsTest, DuringASignOutOnlyTheStoreThatItWaitsForSaysSo) {
         return Play().Shows(Localization::Get("popup_account_logout_no_room_desc", false));
     };
     services.Store().SetDiskFull(false);
-    TellWhatHoldsSignOut();
+    MarkSignOutBegun();
     services.Records().SetDiskFull(true);
     services.Records().SetString("unsettled", "1");
     Play().Wait(0.5);

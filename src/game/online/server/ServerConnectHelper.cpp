@@ -58,6 +58,10 @@ bool IsRoutine(Ptr<const ServerErrorCodeInfo::Info> row) {
 
 ServerConnectHelper::ServerConnectHelper() : server_api_call_limit(GameDefine::server_api_recall_limit) {}
 
+bool ServerConnectHelper::IsWriteFault(int errorCode) {
+    return errorCode == kCodeWriteFault;
+}
+
 void ServerConnectHelper::Init(const std::string& strAuthorization, const std::string& strClient_Version) {
     m_strAuthorization = strAuthorization;
     m_strClient_Version = strClient_Version;
@@ -164,7 +168,7 @@ void ServerConnectHelper::Response(Packet& packet, int httpCode, const std::stri
 }
 
 void ServerConnectHelper::OnRefused(Packet& packet, const BaseResponse& answer) {
-    const bool noRoom = answer.code == kCodeNoRoom, writeFault = answer.code == kCodeWriteFault;
+    const bool noRoom = answer.code == kCodeNoRoom, writeFault = IsWriteFault(answer.code);
     const auto row = Metadata::ServerErrorCode.GetServerErrorCode(packet.httpCode, answer.code);
     if (IsRoutine(row) || (noRoom && m_bNoRoom) || (writeFault && m_bWriteFault)) {
         IF_LOGS(Debug::LogWarningFormat(kRefusalEntry, packet.httpCode, answer.code, answer.message));
@@ -192,7 +196,7 @@ Task<> ServerConnectHelper::WaitForRoom(Shared<Packet> packet) {
 
 // A disk that refuses writes may never take them again, so the queue goes on; the device keeps the save, and the next
 // upload tries it again. The player is told after the request has been given up, so that the true cause lies above
-// whatever its caller opens then, such as the sign-in's dead end.
+// whatever its caller opens then; the sign-in's dead end tells it itself, and silences this popup.
 void ServerConnectHelper::OnWriteFault() {
     const bool isFirst = !std::exchange(m_bWriteFault, true);
     RunLogged(KeepSaveOnDevice);

@@ -22,6 +22,9 @@ public:
     /// Queues the request, or puts it in the place of a replaceable one that waits at the end.
     void RequestRoutine(ServerComponent request);
 
+    /// The backend's disk refused to write what a request asked for.
+    static bool IsWriteFault(int errorCode);
+
     void OnButton_OKAction(ServerErrorOKActionType action);
     void OnButton_Cancel() { AbortHead(); }
 

@@ -148,7 +148,7 @@ void SettingPopupManage::OnAction_LogOut() {
     const auto player = InfoManager::Instance();
     player->DailyQuest->CancelToken();
     player->UserData->CancelTimer();
-    TellWhatHoldsSignOut();
+    MarkSignOutBegun();
     player->SaveAllLocalData();
     player->UpdateAllDataVersions();
     CommonUIHelper::Instance()->OnCreateServerLoadingPopup();

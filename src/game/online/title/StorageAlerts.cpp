@@ -32,15 +32,17 @@ class SaveFailedAlert : public Singleton<SaveFailedAlert> {
 public:
     /// `holdsUploads`: the failed write is one that an upload waits for, and so is a sign-out.
     void Tell(SaveFault fault, bool isFirst, bool holdsUploads) {
+        if (hasEnded_) return;
         const bool holdsSignOut = isSigningOut_ && holdsUploads;
-        if (holdsSignOut && !hasToldSignOut_) {
-            Close();
-        } else if (IsOpen() || !(isFirst || isDue_)) {
-            return;
-        }
+        const std::string text = TextOf(fault, holdsSignOut);
+        const bool isNews = isFirst || (holdsSignOut && !hasToldSignOut_);
+        // A new fault takes the place of an open popup that tells another, whose cause or advice is no longer true;
+        // failures that go on do not, so that two stores that fail for different causes do not take turns.
+        if (IsOpen() ? text == openText_ || !isNews : !(isNews || isDue_)) return;
+        Close();
         hasToldSignOut_ = hasToldSignOut_ || holdsSignOut;
-        open_ = Alert(holdsSignOut ? "popup_account_logout_waits_title" : "popup_save_failed_title",
-                      TextOf(fault, holdsSignOut));
+        open_ = Alert(holdsSignOut ? "popup_account_logout_waits_title" : "popup_save_failed_title", text);
+        openText_ = text;
         isDue_ = false;
         reminder_.Stop();
         reminder_ = BecomeDueAfterClosing();
@@ -56,6 +58,11 @@ public:
     }
 
     void BeginSignOut() { isSigningOut_ = true; }
+
+    void End() {
+        hasEnded_ = true;
+        Close();
+    }
 
 private:
     bool IsOpen() const { return open_ && open_->ActiveInHierarchy(); }
@@ -74,10 +81,13 @@ private:
     }
 
     Ref<Node> open_;
+    /// The key of what the open popup says.
+    std::string openText_;
     bool isDue_ = false;
     Task<> reminder_;
     bool isSigningOut_ = false;
     bool hasToldSignOut_ = false;
+    bool hasEnded_ = false;
 };
 
 // Nothing is made once the engine has gone, since nothing would take it down again.
@@ -94,18 +104,22 @@ void TellFailedCommits(platform::DeviceStore& store, bool holdsUploads) {
 
 }  // namespace
 
-// The backend's disk: an upload waits for it, and its refusal may have opened popups of its own.
 void AlertSaveFailed(SaveFault fault, bool isFirst) {
-    Tell(fault, isFirst, true);
-    if (CommonUIHelper::Instance()) SaveFailedAlert::CreateInstance()->Raise();
+    const bool isGivenUp = fault == SaveFault::Refused;
+    Tell(fault, isFirst, !isGivenUp);
+    if (isGivenUp && CommonUIHelper::Instance()) SaveFailedAlert::CreateInstance()->Raise();
 }
 
 void RemindAtNextFailedSave() {
     if (CommonUIHelper::Instance()) SaveFailedAlert::CreateInstance()->MakeDue();
 }
 
-void TellWhatHoldsSignOut() {
+void MarkSignOutBegun() {
     if (CommonUIHelper::Instance()) SaveFailedAlert::CreateInstance()->BeginSignOut();
+}
+
+void EndSaveAlerts() {
+    if (CommonUIHelper::Instance()) SaveFailedAlert::CreateInstance()->End();
 }
 
 void WatchDeviceStore() {
