@@ -17,8 +17,8 @@ namespace {
 constexpr const char* kSigningKeyRecord = "signing_key";
 constexpr std::size_t kSigningKeyBytes = 32;
 constexpr int kNetworkWaitMilliseconds = 50;
-/// Between the end's rounds while a commit fails and nothing is on the wire, so that a full disk is not hammered.
-constexpr std::chrono::milliseconds kFailedRoundPause{10};
+/// Between the end's rounds that leave writes unlanded with nothing on the wire, so that a full disk is not hammered.
+constexpr std::chrono::milliseconds kUnsettledRoundPause{10};
 /// How long the services' own end lands what the stores still hold, once the game has gone: a batch that fails is
 /// tried again at once, but a disk that stays full cannot hold the end up.
 constexpr double kClosingWait = 0.25;
@@ -90,11 +90,10 @@ struct Services::Parts {
         return store.IsSettled() && records.IsSettled();
     }
 
-    /// The end of a run, which no frame follows. Each round commits past the back-off, waits for the writers and runs
-    /// what waited for the save, such as a request that may now leave; with `exchange` it also moves the network along
-    /// and delivers answers, whose writes the next round commits. It ends once everything written has landed and, with
-    /// `exchange`, nothing is on its way, or after `seconds` of the wall clock: a commit that fails is tried again
-    /// until then, since room may come back while the end waits.
+    /// The end of a run, which no frame follows. Each round (with `exchange`) moves the network along and delivers
+    /// answers, then commits past the back-off, so that what waited for the save runs, such as a request that may now
+    /// leave. It ends once everything written has landed and nothing is on its way, or after `seconds` of the wall
+    /// clock: a commit that fails is tried again until then, since room may come back while the end waits.
     void Land(double seconds, bool exchange) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         for (;;) {
@@ -109,7 +108,7 @@ struct Services::Parts {
             }
             const bool exchanging = exchange && (http.Busy() || !answers.IsEmpty());
             if ((landed && !exchanging) || std::chrono::steady_clock::now() >= deadline) return;
-            if (!landed && !exchanging) std::this_thread::sleep_for(kFailedRoundPause);
+            if (!landed && !exchanging) std::this_thread::sleep_for(kUnsettledRoundPause);
         }
     }
 
@@ -170,7 +169,7 @@ void Services::WaitWhileBusy() {
     while (Busy()) parts_->http.Pump(kNetworkWaitMilliseconds);
 }
 
-void Services::FinishExchanges(double seconds) {
+void Services::FinishRun(double seconds) {
     parts_->Land(seconds, true);
 }
 

@@ -40,7 +40,7 @@ public:
     /// Throws std::runtime_error with one line fit for the player when the data folder is unwritable or in use, or
     /// the backend address is unacceptable.
     explicit Services(const ServicesOptions& options);
-    /// Lands what is still unwritten as `FinishExchanges` does, for a moment and without the network. Answers not yet
+    /// Lands what is still unwritten as `FinishRun` does, for a moment and without the network. Answers not yet
     /// delivered are dropped.
     ~Services();
     Services(const Services&) = delete;
@@ -59,10 +59,9 @@ public:
     /// Blocks until `Busy()` is false. With this before each `Poll`, an answer always takes exactly one frame, and an
     /// action after a commit runs at the end of the next.
     void WaitWhileBusy();
-    /// For the end of a run, when no frame follows: commits at once, back-off or not, until everything written has
-    /// landed and what waited for it has run, and moves the network along and delivers answers until nothing more is
-    /// on its way, for `seconds` of the wall clock at most. A failed commit is tried again within them.
-    void FinishExchanges(double seconds);
+    /// For the end of a run, which no frame follows: lands the disk's writes and the backend's answers, and what waits
+    /// for them, for `seconds` of the wall clock at most, since room and answers may still come.
+    void FinishRun(double seconds);
 
     /// Who draws the sign-in, payment and ad sheets. Without one, those calls fail.
     void SetPresenter(std::shared_ptr<Presenter> presenter);

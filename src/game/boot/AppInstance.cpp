@@ -149,9 +149,14 @@ void AppInstance::OnApplicationFocus(bool hasFocus) {
 }
 
 // Every end but a kill comes here, and on a desktop nothing loses the focus first: the quit uploads as that does, and
-// the game's end sends it. A wiped store holds nothing more to upload.
+// the game's end sends it. A wiped store holds nothing more to upload, and a sign-out's upload carries the save.
 void AppInstance::OnApplicationQuit() {
-    if (HasPlayerState() && !platform::DeviceStore::Current().IsWiped()) InfoManager::Instance()->SaveAllData(true);
+    if (!HasPlayerState() || platform::DeviceStore::Current().IsWiped()) return;
+    if (const auto server = ServerManager::Instance(); server && server->IsSigningOut()) {
+        InfoManager::Instance()->SaveAllLocalData();
+        return;
+    }
+    InfoManager::Instance()->SaveAllData(true);
 }
 
 }  // namespace game

@@ -8,9 +8,9 @@
 namespace game {
 namespace {
 
-/// How long the end of the game waits for the disk and the backend, in seconds of the wall clock: a failed commit and
-/// a connection error are tried again at once and given up within it.
-constexpr double kLastAnswersWait = 3;
+/// How long the end of a run may wait for the disk and the backend, in seconds of the wall clock: room and a slow
+/// answer may still come, but a player who closes the game is not held for long.
+constexpr double kEndOfRunWait = 3;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ Game::Game(const GameOptions& options) : services_(options.services) {
 
 // The engine still lives here, and with it the request queue, which goes once this returns.
 Game::~Game() {
-    if (engine_.HasQuit()) services_.FinishExchanges(kLastAnswersWait);
+    if (engine_.HasQuit()) services_.FinishRun(kEndOfRunWait);
 }
 
 }  // namespace game

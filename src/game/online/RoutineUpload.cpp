@@ -63,13 +63,13 @@ void RoutineUpload::OnFrameEnd() {
 // waits once more.
 void RoutineUpload::Build() {
     builtParts_ = Joined(builtParts_, std::exchange(asked_, {}));
-    built_ = Body();
+    built_ = MakeRequest();
     if (awaitedBuild_ == 0) AwaitTexts();
 }
 
 // Its success lets a commit that is backing off try again at once. It may take the place of the one before it in the
 // queue, so that one's parts stay in the next until the latest is over.
-ServerComponent RoutineUpload::Body() {
+ServerComponent RoutineUpload::MakeRequest() {
     const auto over = [self = Ref<RoutineUpload>(this), number = ++builds_] {
         if (self && self->builds_ == number) self->builtParts_.clear();
     };

@@ -42,7 +42,7 @@ public:
 private:
     void OnFrameEnd();
     void Build();
-    ServerComponent Body();
+    ServerComponent MakeRequest();
     void AwaitTexts();
     void OnTextsLanded();
 

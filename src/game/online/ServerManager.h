@@ -40,6 +40,11 @@ public:
     /// Raises the parts' versions now, and asks the routine upload for them. Does nothing before the sign-in has
     /// synchronised the save.
     void UpdateSaveData(const SaveTypes& eTypeList);
+    /// From the sign-out's upload on, which carries the whole save before the device is wiped.
+    void BeginSignOut() { m_isSigningOut = true; }
+    bool IsSigningOut() const { return m_isSigningOut; }
+    /// Whether parts asked for a routine upload have yet to be answered for or given up.
+    bool OwesAnUpload() const { return m_routineUpload.GetStage() != RoutineUpload::Stage::Idle; }
     /// Uploads without raising versions, built now and sent once the device holds it. Before the save is synchronised
     /// it only aborts.
     void Server_UpdateSaveData(SuccessAction<> pSuccessAction, FailureAction pFailureAction,
@@ -84,6 +89,7 @@ private:
     void OnSaveSynced();
 
     RoutineUpload m_routineUpload;
+    bool m_isSigningOut = false;
 };
 
 }  // namespace game

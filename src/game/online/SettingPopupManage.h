@@ -128,6 +128,8 @@ private:
     void OnButton_ID_LogOut();
     void OnAction_LogOut();
     void OnAction_Cancel() { HideSubPopup(nullptr); }
+    /// Uploads every part, and signs out once the account holds them.
+    static void UploadAndSignOut();
     static void OnUpdateSaveSuccess();
 };
 

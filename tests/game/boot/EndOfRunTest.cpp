@@ -1,9 +1,16 @@
 #include <nlohmann/json.hpp>
 
+#include <thread>
+
 #include "engine/text/Localization.h"
+#include "engine/ui/controls/Button.h"
+#include "game/data/Metadata.h"
+#include "game/online/IAPManager.h"
 #include "game/player/save/SaveCodec.h"
+#include "platform/Services.h"
 #include "sqlite/Database.h"
 #include "tests/play/BoardPlayTest.h"
+#include "tests/support/ScriptedServer.h"
 
 namespace game {
 namespace {
@@ -97,6 +104,23 @@ protected:
         return copies;
     }
 
+    /// As the window's close would in the frame that sends a request, so that its answer comes during the end.
+    static void QuitOnceARequestIsOnTheWire() {
+        Engine::Current().On(FramePhase::End, [] {
+            if (platform::Services::Current().Http().Busy()) Engine::Current().Quit();
+        });
+    }
+
+    /// The parts that the device's store still holds.
+    std::vector<std::string> PartsOnTheDevice() const {
+        sqlite::Database store(Data() / "store.sqlite", "");
+        std::vector<std::string> parts;
+        for (const auto& [part, key] : keys_) {
+            if (store.Query("SELECT 1 FROM store WHERE key = ?", key).Next()) parts.push_back(part);
+        }
+        return parts;
+    }
+
     Copies Account() const {
         sqlite::Database backend(Data() / "backend.sqlite", "");
         Copies copies;
@@ -171,18 +195,140 @@ TEST_F(EndOfRunTest, GeneratorTapsWithTheClockBehindTheSavesTimesReachTheAccount
     ExpectSame(Account(), Device());
 }
 
-// The log-out has uploaded the save before it wiped the device: nothing more goes up.
+// The log-out has uploaded the save before it wiped the device: nothing more goes up, also when the game is closed
+// while the log-out waits and the quit's own upload waits behind it.
 TEST_F(EndOfRunTest, ALogOutUploadsOnceAndNothingAfterTheWipe) {
+    struct Case {
+        const char* name;
+        /// Whether the disk is full from the confirmation on.
+        bool isDiskFull;
+        /// From the log-out's confirmation on; it ends the run.
+        std::function<void()> end;
+    };
+    const std::vector<Case> cases = {
+        {"the log-out is answered, and the game ends", false,
+         [this] {
+             Play().TapText(Localization::Get("popup_account_logout_confirm"));
+             Play().Wait(1);
+             ASSERT_TRUE(Play().HasQuit());
+         }},
+        {"the game is closed while the upload waits for its answer", false,
+         [this] {
+             QuitOnceARequestIsOnTheWire();
+             Play().TapText(Localization::Get("popup_account_logout_confirm"));
+             ASSERT_TRUE(Play().WaitUntil([&] { return Play().HasQuit(); }, 1));
+         }},
+        {"the game is closed while the upload waits for room, which returns during the end", true,
+         [this] {
+             Play().TapText(Localization::Get("popup_account_logout_confirm"));
+             platform::DeviceStore& store = platform::Services::Current().Store();
+             Play().Wait(1);
+             ASSERT_FALSE(Play().HasQuit());
+             store.SetCommitFailedHandler([&store](const platform::CommitFailure&, bool) { store.SetDiskFull(false); });
+             Play().Quit();
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        options_.dataFolder = folder_.Path() / each.name;
+        EnterGameAsRegular(Play());
+        RememberPartKeys();
+        Play().Wait(2);
+        const std::map<std::string, int> versions = Versions();
+        Play().Tap("Hud/Settings");
+        Play().Tap("Setting_Popup/LogOut");
+        platform::Services::Current().Store().SetDiskFull(each.isDiskFull);
+        each.end();
+        Close();
+        for (const auto& [part, copy] : Account()) EXPECT_EQ(copy.version, versions.at(part) + 1) << part;
+        EXPECT_THAT(PartsOnTheDevice(), IsEmpty());
+        Log::TakeErrors();
+    }
+}
+
+// A purchase delivered while the log-out waits for room is in no upload built before it: the wipe waits for one that
+// holds the goods.
+TEST_F(EndOfRunTest, APurchaseDeliveredWhileALogOutWaitsReachesTheAccountBeforeTheWipe) {
+    constexpr const char* kJewelProduct = "qb2_jewel_1";
     EnterGameAsRegular(Play());
+    RememberPartKeys();
     Play().Wait(2);
-    const std::map<std::string, int> versions = Versions();
+    const int64_t expected =
+        Player().UserData->userDataItem->Jewel + Metadata::ShopIAP.GetInfo_byProductID(kJewelProduct)->reward_jewel;
     Play().Tap("Hud/Settings");
     Play().Tap("Setting_Popup/LogOut");
+    platform::DeviceStore& store = platform::Services::Current().Store();
+    store.SetDiskFull(true);
     Play().TapText(Localization::Get("popup_account_logout_confirm"));
     Play().Wait(1);
-    ASSERT_TRUE(Play().HasQuit());
+    IAPManager::Instance()->Purchase(kJewelProduct);
+    Play().RunFrames();
+    Play().Find("StoreSheet/Accept")->GetComponent<Button>()->onClick.Raise();
+    Play().RunFrames();
+    ASSERT_EQ(Player().UserData->userDataItem->Jewel, expected);
+    store.SetDiskFull(false);
+    ASSERT_TRUE(Play().WaitUntil([&] { return Play().HasQuit(); }, 10));
     Close();
-    for (const auto& [part, copy] : Account()) EXPECT_EQ(copy.version, versions.at(part) + 1) << part;
+    EXPECT_EQ(nlohmann::json::parse(Account().at("User").text).at("Jewel"), expected);
+    EXPECT_THAT(PartsOnTheDevice(), IsEmpty());
+    Log::TakeErrors();
+}
+
+// A backend that answers a log-out or an account's deletion late, once the game has been closed, is sent no upload
+// after it.
+TEST_F(EndOfRunTest, ALogOutOrADeletionAnsweredLateDuringTheEndIsFollowedByNoUpload) {
+    struct Case {
+        const char* name;
+        /// What the backend answers late.
+        const char* endpoint;
+        /// Up to the confirmation, which is left to the test.
+        std::function<void()> ask;
+        /// How many uploads it makes itself.
+        long uploads;
+    };
+    const std::vector<Case> cases = {
+        {"a log-out", "user/update_save_data",
+         [this] {
+             Play().Tap("Setting_Popup/LogOut");
+             QuitOnceARequestIsOnTheWire();
+             Play().TapText(Localization::Get("popup_account_logout_confirm"));
+         },
+         1},
+        {"a deletion", "auth/disable",
+         [this] {
+             Play().Tap("Setting_Popup/Delete");
+             Play().Tap("DeletePopup/Word");
+             Play().Type("DELETE");
+             QuitOnceARequestIsOnTheWire();
+             Play().Tap("DeletePopup/Confirm");
+         },
+         0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        constexpr auto kAnswerDelay = std::chrono::milliseconds(1500);
+        ScriptedServer backend([&](const std::string& request) {
+            if (request.find(each.endpoint) != std::string::npos) std::this_thread::sleep_for(kAnswerDelay);
+            return ScriptedServer::Answer(200, "{}");
+        });
+        options_.backendUrl = backend.Url();
+        options_.dataFolder = folder_.Path() / each.name;
+        EnterGameAsRegular(Play());
+        RememberPartKeys();
+        Play().Wait(2);
+        const auto uploads = [&] {
+            return std::ranges::count_if(backend.Requests(), [](const std::string& request) {
+                return request.find("user/update_save_data") != std::string::npos;
+            });
+        };
+        const auto before = uploads();
+        Play().Tap("Hud/Settings");
+        each.ask();
+        ASSERT_TRUE(Play().WaitUntil([&] { return Play().HasQuit(); }, 1));
+        Close();
+        EXPECT_EQ(uploads(), before + each.uploads);
+        EXPECT_THAT(PartsOnTheDevice(), IsEmpty());
+    }
 }
 
 // Before the sign-in has reconciled the save, the device's copy may be stale: nothing may make it win.

@@ -3,7 +3,8 @@
 
 # start_game PROGRAM ARGUMENTS...
 start_game() {
-    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LC_ALL=C "$@" &>"$scratch/log" &
+    # A script's background job ignores interrupts; a game started from a terminal does not.
+    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LC_ALL=C env --default-signal=INT "$@" &>"$scratch/log" &
     game=$!
     trap 'kill -KILL $game 2>/dev/null || true; rm -rf "$scratch"' EXIT
 }

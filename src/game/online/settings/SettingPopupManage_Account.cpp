@@ -152,13 +152,21 @@ void SettingPopupManage::OnAction_LogOut() {
     player->SaveAllLocalData();
     player->UpdateAllDataVersions();
     CommonUIHelper::Instance()->OnCreateServerLoadingPopup();
-    ServerManager::Instance()->Server_UpdateSaveData([](const BaseResponse&) { OnUpdateSaveSuccess(); }, {},
-                                                     player->ServerSaveTypeAllList, [] { Engine::Current().Quit(); });
+    ServerManager::Instance()->BeginSignOut();
+    UploadAndSignOut();
     platform::DeviceStore::Current().EndBackOff();
 }
 
-// A guest stays signed in: there is no credential to come back with.
+void SettingPopupManage::UploadAndSignOut() {
+    ServerManager::Instance()->Server_UpdateSaveData([](const BaseResponse&) { OnUpdateSaveSuccess(); }, {},
+                                                     InfoManager::Instance()->ServerSaveTypeAllList,
+                                                     [] { Engine::Current().Quit(); });
+}
+
+// What changed after the upload was built, such as a purchase delivered meanwhile, is not in it: the wipe waits for
+// one that holds it. A guest stays signed in: there is no credential to come back with.
 void SettingPopupManage::OnUpdateSaveSuccess() {
+    if (ServerManager::Instance()->OwesAnUpload()) return UploadAndSignOut();
     if (const auto board = DataStack_InGame::Current()->BoardManage) board->SetInitDoneFalse();
     if (!User().providers.empty()) Identity().SignOut();
     WipeDeviceAndQuit();
