@@ -259,6 +259,8 @@ TEST_P(LanguageTest, TheLongestMessagesFit) {
         {"popup_save_other_owner", ""},
         {"popup_save_other_owner_guest", "popup_save_other_owner"},
         {"popup_save_other_owner_unknown", "popup_save_other_owner"},
+        {"popup_save_other_owner_elsewhere", "popup_save_other_owner"},
+        {"popup_save_other_owner_guest_kept", "popup_save_other_owner"},
         {"popup_sign_in_reset", ""},
         {"popup_account_copy_unreadable", ""},
         {"popup_account_logout_no_room", "popup_account_logout_waits"},

@@ -7,7 +7,7 @@ namespace game {
 void WipeDevice();
 /// The same, and quits.
 void WipeDeviceAndQuit();
-/// The same once the backend has deleted the account: its user goes too.
+/// The same once the backend has deleted the account: its user goes too, but only once the wipe is on the disk.
 void ForgetAccountAndQuit();
 
 }  // namespace game

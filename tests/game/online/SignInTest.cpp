@@ -5,6 +5,7 @@
 
 #include "game/data/GameDefine.h"
 #include "game/data/Metadata.h"
+#include "game/online/LeaveAccount.h"
 #include "game/online/title/ProviderSignIn.h"
 #include "game/online/title/Scene_Init.h"
 #include "game/player/records/UserDataItem.h"
@@ -238,11 +239,12 @@ TEST_F(SignInTest, AnotherAccountsSaveIsSetAsideAndNeverReachesThisOne) {
     EXPECT_EQ(Play().Store("UserData_OtherOwner"), guestSave);
     EXPECT_EQ(Play().Store("SaveOwner_OtherOwner"), guest);
 
-    // The way back: the guest's account has kept the guest's cafe.
+    // The way back: the guest's account has kept the guest's cafe. The guest cannot sign out, so is not told to.
     KillAndStore("UserData_Client", "{oops");
     Play().Tap("Title/Buttons/Play");
     ASSERT_TRUE(Tells("popup_save_other_owner_title", 10));
-    EXPECT_TRUE(Play().Shows(Localization::Get("popup_save_other_owner_desc", false)));
+    EXPECT_TRUE(Play().Shows(Localization::Get("popup_save_other_owner_elsewhere_desc", false)));
+    EXPECT_FALSE(Play().Shows(Localization::Get("popup_save_other_owner_desc", false)));
     TapKey("button_confirm");
     EnterGame(Play());
     EXPECT_EQ(Player().FirebaseUID, guest);
@@ -404,6 +406,85 @@ TEST_F(SignInTest, TheCafeOutlivesRecordsOfTheSignInsThatAreGoneEmptyOrDamaged) 
         EXPECT_FALSE(Play().Shows(Localization::Get("popup_sign_in_reset_title")));
         EXPECT_EQ(TheCafe(), made);
     }
+}
+
+// The start that drops a lost owner's mark lets nobody sign in before the drop is on the disk, or a kill could leave
+// records that know the new user beside the old mark, which would then set the cafe aside as another account's.
+TEST_F(SignInTest, NobodySignsInBeforeTheLostOwnersMarkIsOffTheDisk) {
+    constexpr const char* kPlayButton = "Title/Buttons/Play";
+    bool fullAtStart = false;
+    options_.aroundFrame = [&](const std::function<void()>& frame) {
+        if (std::exchange(fullAtStart, false)) Services().Store().SetDiskFull(true);
+        frame();
+    };
+    const Cafe made = MakeCafe();
+    const auto startOnAFullDisk = [&] {
+        fullAtStart = true;
+        Play().KillAndRestart({}, [&] { RemoveRecords(); });
+        ASSERT_TRUE(Tells("popup_sign_in_reset_title", 10)) << Play().DescribeUi();
+        TapKey("button_confirm");
+    };
+
+    // The disk stays full until a kill: the mark is still on it, and so nobody may be in the records.
+    startOnAFullDisk();
+    const bool offered = Play().WaitUntil([&] { return bool(Play().Find(kPlayButton)); }, 5);
+    EXPECT_FALSE(offered) << Play().DescribeUi();
+    EXPECT_THAT(Log::TakeErrors(), Each(HasSubstr("disk is full")));
+    if (offered) Play().Tap(kPlayButton), Play().Wait(3);  // as a player would
+    Play().KillAndRestart();
+    ASSERT_TRUE(Tells("popup_sign_in_reset_title", 10)) << Play().DescribeUi();
+    EXPECT_FALSE(Play().Shows(Localization::Get("popup_save_other_owner_title")));
+    TapKey("button_confirm");
+    EnterGame(Play());
+    EXPECT_EQ(TheCafe(), made);
+    EXPECT_EQ(Play().Store("SaveOwner"), Player().FirebaseUID);
+    EXPECT_FALSE(Play().Store("UserData_OtherOwner"));
+
+    // Room comes back during the start: the sign-in goes on once the mark is off the disk.
+    startOnAFullDisk();
+    Play().Wait(3);
+    EXPECT_FALSE(Play().Find(kPlayButton));
+    Services().Store().SetDiskFull(false);
+    ASSERT_TRUE(Play().WaitUntil([&] { return bool(Play().Find(kPlayButton)); }, 10)) << Play().DescribeUi();
+    EXPECT_THAT(Log::TakeErrors(), Each(HasSubstr("disk is full")));
+    EXPECT_FALSE(Play().Store("SaveOwner"));
+    EnterGame(Play());
+    EXPECT_EQ(TheCafe(), made);
+    Play().Wait(1);
+    Play().KillAndRestart();
+    EnterGame(Play());
+    EXPECT_FALSE(Play().Shows(Localization::Get("popup_sign_in_reset_title")));
+    EXPECT_FALSE(Play().Shows(Localization::Get("popup_save_other_owner_title")));
+    EXPECT_EQ(TheCafe(), made);
+    EXPECT_EQ(Play().Store("SaveOwner"), Player().FirebaseUID);
+}
+
+// Deleting the account wipes the device before the records forget its user: a cafe beside records that know nobody
+// would go to whoever signs in next, and a deleted account's cafe is nobody else's.
+TEST_F(SignInTest, ADeletedAccountsCafeGoesToNobodyElse) {
+    const Cafe made = MakeCafe();
+    const std::string deleted = Player().FirebaseUID;
+
+    // The wipe cannot land, and the game is killed: the user is still known, and the cafe theirs.
+    Services().Store().SetDiskFull(true);
+    ForgetAccountAndQuit();
+    EXPECT_THAT(Log::TakeErrors(), ElementsAre(HasSubstr("disk is full")));
+    Play().KillAndRestart();
+    EXPECT_FALSE(Tells("popup_sign_in_reset_title", 5));
+    EnterGame(Play());
+    EXPECT_EQ(Player().FirebaseUID, deleted);
+    EXPECT_EQ(TheCafe(), made);
+    EXPECT_EQ(Play().Store("SaveOwner"), deleted);
+
+    // With room, the next start is a first one.
+    Play().Wait(1);
+    ForgetAccountAndQuit();
+    Play().KillAndRestart();
+    EXPECT_FALSE(Tells("popup_sign_in_reset_title", 5));
+    EnterGame(Play());
+    EXPECT_NE(Player().FirebaseUID, deleted);
+    EXPECT_EQ(Jewels(), GameDefine::start_jewel);
+    EXPECT_EQ(Play().Store("SaveOwner"), Player().FirebaseUID);
 }
 
 // Records that know other users, but not the save's owner, are intact records of other users: the cafe is kept aside

@@ -9,13 +9,19 @@ namespace game {
 namespace {
 
 /// The way back to the cafe that was set aside: with its account, by playing without one, or, where these records do
-/// not know its owner, only with the folder that it came from.
+/// not know its owner, only with the folder that it came from. Both of the first go through a sign-out, which only a
+/// user with an account has; one without is told only where the other cafe stays.
 std::string WayBackToTheSetAsideCafe() {
+    const platform::IdentityService& identity = platform::Services::Current().Identity();
     const auto owner = platform::DeviceStore::Current().Find(std::string(PlayerPrefsKey::SaveOwner) +
                                                              PlayerPrefsKey::OtherOwnerSuffix);
-    const auto user = owner ? platform::Services::Current().Identity().FindUser(*owner) : std::nullopt;
+    const auto user = owner ? identity.FindUser(*owner) : std::nullopt;
     if (!user) return "popup_save_other_owner_unknown_desc";
-    return user->providers.empty() ? "popup_save_other_owner_guest_desc" : "popup_save_other_owner_desc";
+    const auto current = identity.CurrentUser();
+    const bool canSignOut = current && !current->providers.empty();
+    if (user->providers.empty())
+        return canSignOut ? "popup_save_other_owner_guest_desc" : "popup_save_other_owner_guest_kept_desc";
+    return canSignOut ? "popup_save_other_owner_desc" : "popup_save_other_owner_elsewhere_desc";
 }
 
 }  // namespace

@@ -160,8 +160,18 @@ void Scene_Init::OnDependenciesChecked(const platform::Outcome& outcome) {
     InfoManager::Instance()->SetRememberedUser(m_pUser.id);
     if (m_isSignInReset) OpenSignInResetPopup({});
     StartSdkManagers();
-    m_pUser.IsValid() ? LoginProcess() : LoginProcess_WithButton();
+    if (m_isSignInReset) {
+        // Nobody signs in before the lost owner's mark is off the disk, or records that know the new user could meet
+        // that mark at the next start and set the cafe aside. On a full disk this waits for room, under "Cannot Save".
+        services.Store().AfterCommit(WhileAlive(this, &Scene_Init::BeginLogin));
+    } else {
+        BeginLogin();
+    }
     services.CrashLog().SetReportUncaughtExceptionsAsFatal(true);
+}
+
+void Scene_Init::BeginLogin() {
+    m_pUser.IsValid() ? LoginProcess() : LoginProcess_WithButton();
 }
 
 void Scene_Init::StartSdkManagers() {

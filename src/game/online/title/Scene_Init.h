@@ -57,6 +57,7 @@ private:
     void CheckFirebaseDependencies();
     void OnDependenciesChecked(const platform::Outcome& outcome);
     void StartSdkManagers();
+    void BeginLogin();
     void LoginProcess();
     void LoginProcess_WithButton();
     void ShowButtons();
