@@ -241,6 +241,18 @@ TEST_F(DeviceStoreTest, AFailureOnTheWriterIsToldAtEachTryAndRetriedWithTheLates
     store.Commit();
     EXPECT_THAT(told, ElementsAre(Pair(_, true)));
     EXPECT_THAT(engine::Log::TakeErrors(), ElementsAre(HasSubstr("cannot save")));
+
+    // One who starts to listen while the failure goes on hears it as the first, and it is not logged again.
+    std::vector<bool> heard;
+    store.SetCommitFailedHandler([&](const CommitFailure&, bool isFirst) { heard.push_back(isFirst); });
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        store.EndBackOff();
+        store.Commit();
+        store.WaitForDisk();
+    }
+    store.Commit();
+    EXPECT_THAT(heard, ElementsAre(true, false));
+    EXPECT_THAT(engine::Log::TakeErrors(), IsEmpty());
 }
 
 TEST_F(DeviceStoreTest, CommittingNowTellsAFailureAtOnceAndLandsWhileBackingOff) {

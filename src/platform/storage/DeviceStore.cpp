@@ -141,6 +141,7 @@ bool DeviceStore::TakeNews() {
     if (news.landed > landed_) {
         landed_ = news.landed;
         failing_ = false;
+        handlerHasHeard_ = false;
     }
     if (!news.failure) return false;
     pendingKeys_.merge(news.failedKeys);
@@ -184,15 +185,18 @@ void DeviceStore::HoldWriter(bool held) {
     writer_->Hold(held);
 }
 
+// A handler set while commits fail, such as the title's, hears the next failure as the first, so that it tells it.
 void DeviceStore::SetCommitFailedHandler(std::function<void(const CommitFailure&, bool)> handler) {
     commitFailedHandler_ = std::move(handler);
+    handlerHasHeard_ = false;
 }
 
 void DeviceStore::OnCommitFailed(const CommitFailure& failure) {
     framesUntilRetry_ = kFramesBetweenRetries;
-    const bool isFirst = !std::exchange(failing_, true);
-    if (isFirst) engine::Log::Error("cannot save: " + failure.reason);
-    if (commitFailedHandler_) engine::RunLogged([&] { commitFailedHandler_(failure, isFirst); });
+    if (!std::exchange(failing_, true)) engine::Log::Error("cannot save: " + failure.reason);
+    if (!commitFailedHandler_) return;
+    const bool isFirst = !std::exchange(handlerHasHeard_, true);
+    engine::RunLogged([&] { commitFailedHandler_(failure, isFirst); });
 }
 
 }  // namespace platform

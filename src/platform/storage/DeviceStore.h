@@ -67,7 +67,8 @@ public:
     /// waits for a commit, or the store is frozen, so that no further `Commit` has anything to do.
     bool IsSettled() const;
 
-    /// Told of every failed commit, so about once a second while they go on; `isFirst` for the first since one landed.
+    /// Told of every failed commit, so about once a second while they go on; `isFirst` for the first since one landed
+    /// or since the handler was set.
     void SetCommitFailedHandler(std::function<void(const CommitFailure& failure, bool isFirst)> handler);
     /// Where the damaged file found at start-up was moved; empty when there was none.
     const std::filesystem::path& DamagedFile() const { return damagedFile_; }
@@ -107,6 +108,8 @@ private:
     std::function<void(const CommitFailure&, bool)> commitFailedHandler_;
     int framesUntilRetry_ = 0;
     bool failing_ = false;
+    /// The handler has been told of a failure since the last batch landed.
+    bool handlerHasHeard_ = false;
     bool wiped_ = false;
     bool frozen_ = false;
     bool diskFull_ = false;

@@ -422,7 +422,9 @@ TEST_F(SignInTest, NobodySignsInBeforeTheLostOwnersMarkIsOffTheDisk) {
         fullAtStart = true;
         Play().KillAndRestart({}, [&] { RemoveRecords(); });
         ASSERT_TRUE(Tells("popup_sign_in_reset_title", 10)) << Play().DescribeUi();
-        TapKey("button_confirm");
+        // What holds the sign-in is told too.
+        ASSERT_TRUE(Tells("popup_save_failed_title", 5)) << Play().DescribeUi();
+        for (int popup = 0; popup < 2; ++popup) TapKey("button_confirm"), Play().Wait(1);
     };
 
     // The disk stays full until a kill: the mark is still on it, and so nobody may be in the records.
