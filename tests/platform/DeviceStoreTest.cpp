@@ -537,6 +537,9 @@ TEST_F(DeviceStoreTest, AStoreThatAnotherProgramIsWritingIsRefusedNamingItAndKep
         {"BEGIN IMMEDIATE"},
         {"BEGIN EXCLUSIVE"},
         {"BEGIN", "INSERT INTO store VALUES ('theirs', '1')"},
+        // A tool may have put it back in the older mode, where a transaction that is writing holds off even reads.
+        {"PRAGMA journal_mode = DELETE", "BEGIN IMMEDIATE"},
+        {"PRAGMA journal_mode = DELETE", "BEGIN EXCLUSIVE"},
     };
     SaveWave(10);
     for (const auto& hold : holds) {
