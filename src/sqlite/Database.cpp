@@ -21,6 +21,13 @@ namespace fs = std::filesystem;
 /// The files that SQLite keeps beside a database: the write-ahead log, its index, and the journal of the older mode.
 constexpr std::array<const char*, 3> kJournalSuffixes = {"-wal", "-shm", "-journal"};
 
+/// An error whose message names the file, or its journal or folder, that failed.
+Error Naming(int code, const std::string& message) {
+    Error error(code, message);
+    error.namesFile = true;
+    return error;
+}
+
 bool IsDamage(const Error& error) {
     return error.code == SQLITE_CORRUPT || error.code == SQLITE_NOTADB;
 }
@@ -122,11 +129,23 @@ SchemaEntries SchemaOf(sqlite3& connection) {
     return entries;
 }
 
+/// The tables of statistics as SQLite itself makes them, when a tool runs ANALYZE or `PRAGMA optimize` on the file.
+/// They only guide how queries are planned and refuse no write; tables of any other shape under their names might.
+const SchemaEntries kStatistics = {
+    {{"table", "sqlite_stat1"}, {"sqlite_stat1", "create table sqlite_stat1(tbl,idx,stat)"}},
+    {{"table", "sqlite_stat4"}, {"sqlite_stat4", "create table sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample)"}},
+};
+
 /// How an entry of a file differs from what the schema makes; empty when it does not.
 std::string Difference(const SchemaEntries& wanted, const SchemaEntries::value_type& present) {
     const auto& [type, name] = present.first;
     const auto own = wanted.find(present.first);
-    if (own == wanted.end()) return "it holds the " + type + " " + name + ", which this program does not make";
+    if (own == wanted.end()) {
+        const auto statistics = kStatistics.find(present.first);
+        if (statistics == kStatistics.end())
+            return "it holds the " + type + " " + name + ", which this program does not make";
+        return statistics->second == present.second ? "" : "its " + type + " " + name + " differs from SQLite's own";
+    }
     return own->second == present.second ? "" : "its " + type + " " + name + " differs";
 }
 
@@ -210,9 +229,7 @@ Database::Database(const fs::path& file, const std::string& schema) {
         if (error.IsLackOfRoom())
             throw Error(error.code, "cannot open " + file.string() + ", the disk may be full: " + error.what(), file);
         // Where the opening itself was refused, the message names the file already, or its journal or folder.
-        const fs::path named = file.has_parent_path() ? file.parent_path() : file;
-        const bool isNamed = std::string_view(error.what()).find(named.string()) != std::string_view::npos;
-        if (error.IsWriteFault() && !isNamed)
+        if (error.IsWriteFault() && !error.namesFile)
             throw Error(error.code, "cannot write " + file.string() + ": " + error.what(), file);
         if (!IsDamage(error)) throw;
         connection_.reset();
@@ -224,7 +241,7 @@ Database::Database(const fs::path& file, const std::string& schema) {
 
 void Database::Open(const fs::path& file, const std::string& schema) {
     if (const std::string what = NotAFile(file); !what.empty())
-        throw Error(SQLITE_CANTOPEN, "cannot open " + file.string() + ": it is " + what + ", not a file");
+        throw Naming(SQLITE_CANTOPEN, "cannot open " + file.string() + ": it is " + what + ", not a file");
     CheckJournals(file);
     // SQLite takes a file of a single byte for an empty one, but never leaves one such on this system: what stands
     // there is the start of something else, such as a copy that was cut short.
@@ -236,12 +253,19 @@ void Database::Open(const fs::path& file, const std::string& schema) {
     if (code != SQLITE_OK) {
         std::error_code error;
         const bool isLink = fs::is_symlink(fs::symlink_status(file, error));
-        throw Error(code, "cannot open " + file.string() + ": " + (isLink ? BrokenLink(file) : sqlite3_errstr(code)));
+        throw Naming(code, "cannot open " + file.string() + ": " + (isLink ? BrokenLink(file) : sqlite3_errstr(code)));
     }
     // SQLite would open it for reading alone, or read it and refuse every commit, at any step from here on.
     try {
         Prove(file, schema);
     } catch (const Error& error) {
+        // Another program's transaction holds the file: nothing is wrong with it, and it is its own again once that
+        // program is closed. Waiting would not tell a person's unsaved edits from a moment's lock.
+        if (const int primary = error.code & 0xff; primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+            connection_.reset();
+            throw Naming(SQLITE_BUSY, "cannot write to " + file.string() +
+                                          ": another program is writing to it; close that program and start again");
+        }
         if (error.code != SQLITE_READONLY && error.code != SQLITE_CANTOPEN) throw;
         ThrowRefused(file, error);
     }
@@ -274,11 +298,11 @@ void Database::CheckJournals(const fs::path& file) {
         const fs::file_type type = fs::symlink_status(journal, error).type();
         if (error || type == fs::file_type::not_found || type == fs::file_type::regular) continue;
         if (type == fs::file_type::symlink)
-            throw Error(SQLITE_CANTOPEN, "cannot open " + journal.string() + ": " + JournalLink(journal));
+            throw Naming(SQLITE_CANTOPEN, "cannot open " + journal.string() + ": " + JournalLink(journal));
         const fs::path target = FreeName(journal);
         if (fs::rename(journal, target, error); error) {
-            throw Error(SQLITE_CANTOPEN, "cannot open " + journal.string() + ": it is " + KindOf(type) +
-                                             ", not a file, and cannot be moved aside: " + error.message());
+            throw Naming(SQLITE_CANTOPEN, "cannot open " + journal.string() + ": it is " + KindOf(type) +
+                                              ", not a file, and cannot be moved aside: " + error.message());
         }
         strayJournals_.push_back(target);
     }
@@ -301,10 +325,10 @@ void Database::CheckIntegrity(const fs::path& file) {
 void Database::ThrowRefused(const fs::path& file, const Error& cause) {
     connection_.reset();
     const fs::path refused = RefusedPart(file);
-    if (!refused.empty()) throw Error(SQLITE_READONLY, "cannot write to " + refused.string() + ": it is read-only");
+    if (!refused.empty()) throw Naming(SQLITE_READONLY, "cannot write to " + refused.string() + ": it is read-only");
     if (cause.code != SQLITE_READONLY) throw cause;
     if (ForbidsWriting(file)) throw Error(SQLITE_CORRUPT, file.string() + " is damaged: its header forbids writing");
-    throw Error(SQLITE_READONLY, "cannot write to " + file.string() + ": it is read-only");
+    throw Naming(SQLITE_READONLY, "cannot write to " + file.string() + ": it is read-only");
 }
 
 // Reads would go well in a file whose tables differ from the game's, but its writes could fail at every commit: a

@@ -26,6 +26,8 @@ struct Error : std::runtime_error {
 
     int code;
     bool lacksRoom = false;
+    /// The message names the file, or the part of it, that failed; a caller need not name it again.
+    bool namesFile = false;
 };
 
 /// A prepared statement and the row it stands on.

@@ -260,7 +260,10 @@ TEST_F(BackendTest, AStoreMadeOtherwiseIsSetAsideAndOneThatCannotBeWrittenIsRefu
         // Named as SQLite names its own, as only a tool that writes the schema by hand can.
         {"CREATE TRIGGER x BEFORE INSERT ON saves BEGIN SELECT RAISE(ABORT, 'no'); END", "PRAGMA writable_schema = ON",
          "UPDATE sqlite_schema SET name = 'sqlite_x', sql = replace(sql, ' x ', ' sqlite_x ') WHERE name = 'x'"},
-        {"ANALYZE"},
+        // SQLite's statistics are kept as SQLite makes them, and only so.
+        {"ANALYZE", "PRAGMA writable_schema = ON",
+         "UPDATE sqlite_schema SET sql = 'CREATE TABLE sqlite_stat1(tbl,idx,stat NOT NULL)' WHERE name = "
+         "'sqlite_stat1'"},
     };
     // A header that forbids writing, or a schema format that SQLite does not know.
     const std::vector<std::pair<std::streamoff, char>> headers = {{18, 3}, {18, '\xff'}, {47, 5}};

@@ -476,8 +476,25 @@ TEST_F(DeviceStoreTest, AStoreThatRefusesWritesOfItselfIsSetAsideAndTheNextSessi
         {"the numbering that only AUTOINCREMENT makes",
          [&] { MakeEntryNamedLikeSQLites(file, "CREATE TABLE sequence (name, seq)", "sequence"); },
          "holds the table sqlite_sequence"},
-        {"the statistics that ANALYZE makes", [&] { sqlite::Database(file, "").Run("ANALYZE"); },
-         "holds the table sqlite_stat1"},
+        {"statistics of another shape than SQLite's",
+         [&] {
+             sqlite::Database tool(file, "");
+             tool.Run("ANALYZE");
+             tool.Run("PRAGMA writable_schema = ON");
+             tool.Run(
+                 "UPDATE sqlite_schema SET sql = 'CREATE TABLE sqlite_stat1(tbl,idx,stat NOT NULL)' "
+                 "WHERE name = 'sqlite_stat1'");
+         },
+         "its table sqlite_stat1 differs from SQLite's own"},
+        {"a trigger named as SQLite's statistics",
+         [&] {
+             MakeEntryNamedLikeSQLites(
+                 file, "CREATE TRIGGER stat1 BEFORE INSERT ON store BEGIN SELECT RAISE(ABORT, 'no'); END", "stat1");
+         },
+         "holds the trigger sqlite_stat1"},
+        {"a table named as SQLite's statistics with a column more",
+         [&] { MakeEntryNamedLikeSQLites(file, "CREATE TABLE stat1(tbl,idx,stat,extra)", "stat1"); },
+         "its table sqlite_stat1 differs from SQLite's own"},
         {"a single byte, which SQLite would take for an empty file", [&] { fs::resize_file(file, 1); },
          "holds a single byte"},
     };
@@ -496,6 +513,64 @@ TEST_F(DeviceStoreTest, AStoreThatRefusesWritesOfItselfIsSetAsideAndTheNextSessi
         }
         PlayOnTo(12);
     }
+}
+
+// A tool that looks inside may leave SQLite's statistics behind; they only guide its queries, and the save is kept.
+TEST_F(DeviceStoreTest, AStoreThatAToolAnalysedKeepsItsSave) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> tools = {
+        {"ANALYZE", {"ANALYZE"}},
+        {"a limited ANALYZE of one table", {"PRAGMA analysis_limit = 10", "ANALYZE store"}},
+        {"the statistics of samples, as a build of SQLite with them makes them",
+         {"PRAGMA writable_schema = ON", "CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample)",
+          "INSERT INTO sqlite_stat4 VALUES ('store', 'sqlite_autoindex_store_1', '1', '0', '0', x'00')"}},
+    };
+    for (const auto& [tool, statements] : tools) {
+        SCOPED_TRACE(tool);
+        for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry);
+        SaveWave(10);
+        {
+            sqlite::Database looking(file, "");
+            for (const std::string& statement : statements) looking.Run(statement);
+        }
+        {
+            const DeviceStore store(file);
+            EXPECT_THAT(engine::Log::TakeErrors(), IsEmpty());
+            EXPECT_TRUE(store.DamagedFile().empty());
+            EXPECT_EQ(store.GetInt("wave"), 10);
+        }
+        PlayOnTo(12);
+    }
+}
+
+// A browser with unsaved edits or an open transaction in a shell holds the store: the start is refused, naming it and
+// why, and the save is left as it is for the next start.
+TEST_F(DeviceStoreTest, AStoreThatAnotherProgramIsWritingIsRefusedNamingItAndKept) {
+    const std::vector<std::vector<std::string>> holds = {
+        {"BEGIN IMMEDIATE"},
+        {"BEGIN EXCLUSIVE"},
+        {"BEGIN", "INSERT INTO store VALUES ('theirs', '1')"},
+        // A tool may have put it back in the older mode, where a transaction that is writing holds off even reads.
+        {"PRAGMA journal_mode = DELETE", "BEGIN IMMEDIATE"},
+        {"PRAGMA journal_mode = DELETE", "BEGIN EXCLUSIVE"},
+    };
+    SaveWave(10);
+    for (const auto& hold : holds) {
+        SCOPED_TRACE(hold.back());
+        {
+            sqlite::Database other(file, "");
+            for (const std::string& statement : hold) other.Run(statement);
+            EXPECT_THAT([&] { DeviceStore store(file); },
+                        testing::ThrowsMessage<std::runtime_error>(
+                            HasSubstr("cannot write to " + file.string() + ": another program is writing to it")));
+        }
+        const DeviceStore store(file);
+        EXPECT_THAT(engine::Log::TakeErrors(), IsEmpty());
+        EXPECT_TRUE(store.DamagedFile().empty());
+        EXPECT_EQ(store.GetInt("wave"), 10);
+        EXPECT_FALSE(store.HasKey("theirs"));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1) << "nothing is set aside";
+    PlayOnTo(12);
 }
 
 // Nothing that is no file can hold a commit, so the journal alone is moved aside and the save stays. A pipe as the old
@@ -620,6 +695,27 @@ TEST_F(DeviceStoreTest, AnImmutableJournalOrFolderOfAStoreClosedAsTheGameClosesI
                               testing::Not(HasSubstr("store.sqlite")))));
     }
     PlayOnTo(12);
+}
+
+// The folder may be given relative to where the game starts, and its name may be short enough to stand in any message.
+TEST_F(DeviceStoreTest, AWriteRefusedAtTheOpeningNamesTheFileWhateverTheFolderIsCalled) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder.Path());
+    for (const std::string name : {"d", "r", "data"}) {
+        SCOPED_TRACE(name);
+        fs::create_directory(name);
+        const fs::path relative = fs::path(name) / "store.sqlite";
+        {
+            const FileSizeLimit limit(0);
+            EXPECT_THAT([&] { DeviceStore store(relative); },
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot write " + relative.string())));
+        }
+        DeviceStore store(relative);
+        store.SetInt("wave", 12);
+        store.Commit();
+        EXPECT_TRUE(store.WaitForDisk());
+    }
+    fs::current_path(before);
 }
 
 // SQLite says "full" only of a write that found no room, which is so even where the file system claims room to spare:

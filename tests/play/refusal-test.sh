@@ -48,6 +48,18 @@ if chattr +i "$scratch/journal/services.sqlite-wal" 2>/dev/null; then
     trap 'chattr -i "$scratch/journal/services.sqlite-wal"; rm -rf "$scratch"' EXIT
     refuses "services.sqlite-wal: it is read-only" "$1" --data-dir "$scratch/journal"
 fi
+# A shell with an open transaction on a store holds it: the refusal names the store and why, even where the folder is
+# given relative to here and its name stands in any message.
+if command -v sqlite3 >/dev/null; then
+    mkfifo "$scratch/shell"
+    (cd "$scratch" && sqlite3 data/store.sqlite <shell >held) &
+    exec 5>"$scratch/shell"
+    printf "BEGIN IMMEDIATE;\n.print held\n" >&5
+    for _ in {1..100}; do [[ -s $scratch/held ]] && break; sleep 0.1; done
+    (cd "$scratch" && refuses "cannot write to data/store.sqlite: another program is writing to it" "$1" --data-dir data)
+    exec 5>&-
+    wait
+fi
 # The refusal is shown in a window too; one that cannot open must not hold up the line, and says why on the next.
 if said=$(DISPLAY=:97 timeout 30 "$1" --data-dir "$scratch/folder" 2>&1); then
     echo "started in spite of the folder" >&2
